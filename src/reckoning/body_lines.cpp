@@ -35,7 +35,8 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
                                      degrees, nakshatra_name(nakshatra.index), nakshatra.percent,
                                      tamil_sign_name(sign.index), sign.percent);
     if (length < 0) return;
-    const int written = length < static_cast<int>(text.size()) ? length : static_cast<int>(text.size()) - 1;
+    const int capacity = static_cast<int>(text.size()) - 1;
+    const int written = length < capacity ? length : capacity;
     put_text(page, base, column, row, std::string_view(text.data(), static_cast<std::size_t>(written)));
     put_cell(page, base, column + written, row, ' ');
 }

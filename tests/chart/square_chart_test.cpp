@@ -193,7 +193,9 @@ TEST(SquareChart, LongitudesOfAnyTurnGoToTheCellOfTheirReducedValue) {
         EXPECT_EQ(get_cell(page, corner, 2, 1), 'J') << c.source;
         EXPECT_EQ(get_cell(page, corner, 3, 1), 'U') << c.source;
         int changed = 0;
-        for (int position = 0; position < page_size; ++position) changed += page.cells[position] != grid.cells[position];
+        for (int position = 0; position < page_size; ++position) {
+            changed += page.cells[position] != grid.cells[position];
+        }
         EXPECT_EQ(changed, 2) << c.source;
     }
 }

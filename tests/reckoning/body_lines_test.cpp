@@ -42,9 +42,10 @@ TEST(BodyLine, WrittenAtColumn31CharacterForCharacter) {
     for (const Case& c : cases) {
         Page page = cleared();
         // Something already there shows the blank written after the text.
-        page.cells[cell(33, 31 + std::string(c.line).size())] = '#';
+        page.cells[cell(33, 31 + static_cast<int>(std::string(c.line).size()))] = '#';
         format_body_line(page, 0, 31, 33, c.x);
-        const std::string expected = std::string(31, ' ') + c.line + std::string(47 - std::string(c.line).size(), ' ');
+        const std::string line = c.line;
+        const std::string expected = std::string(31, ' ') + line + std::string(47 - line.size(), ' ');
         EXPECT_EQ(row_text(page, 33), expected) << c.source;
         EXPECT_EQ(page.cells[cell(33, 78)], '\r') << c.source;
         EXPECT_EQ(page.cells[cell(33, 79)], '\n') << c.source;
@@ -57,7 +58,8 @@ TEST(BodyLine, NonFiniteLongitudeIsShownAsZero) {
     Page page = cleared();
     format_body_line(page, cell(30, 0), 31, 0, std::numeric_limits<double>::quiet_NaN());
     format_body_line(page, cell(31, 0), 31, 0, -std::numeric_limits<double>::infinity());
-    const std::string expected = std::string(31, ' ') + "  0.000 deg., Aswini  0%, Mesham  0%" + std::string(11, ' ');
+    const std::string expected =
+        std::string(31, ' ') + "  0.000 deg., Aswini  0%, Mesham  0%" + std::string(11, ' ');
     EXPECT_EQ(row_text(page, 30), expected);
     EXPECT_EQ(row_text(page, 31), expected);
 }
