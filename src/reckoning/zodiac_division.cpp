@@ -1,0 +1,38 @@
+#include "reckoning/zodiac_division.h"
+
+#include <cmath>
+
+namespace velor {
+namespace {
+
+constexpr double percent_factor = 100.0;
+constexpr double longest_loop_periods = 4096.0;
+
+// x has been reduced, so the scaled value is not negative and truncation is
+// its whole part.
+ZodiacDivision divide(double x, double parts_per_radian) {
+    const double s = x * parts_per_radian;
+    const int index = static_cast<int>(s);
+    const int percent = static_cast<int>((s - index) * percent_factor);
+    return {index, percent};
+}
+
+}  // namespace
+
+double wrap_into_period(double value, double period) {
+    if (!std::isfinite(value)) return 0.0;
+    // Stepping a whole period at a time would take for ever (or stall once a
+    // period falls below the value's precision).
+    if (std::fabs(value) > longest_loop_periods * period) value = std::fmod(value, period);
+    while (value < 0) value = value + period;
+    while (value >= period) value = value - period;
+    return value;
+}
+
+ZodiacDivision sign_position(double x) { return divide(reduce_longitude(x), signs_per_radian); }
+
+ZodiacDivision nakshatra_position(double x) {
+    return divide(reduce_longitude(x), nakshatras_per_radian);
+}
+
+}  // namespace velor
