@@ -1,0 +1,123 @@
+#include "ephemeris/moon.h"
+
+#include <cmath>
+
+#include "ephemeris/angles.h"
+#include "ephemeris/moon_series.h"
+#include "ephemeris/nutation.h"
+
+namespace velor {
+namespace {
+
+// The node's mean longitude in degrees, unreduced; it decreases with time.
+double mean_node_degrees(double d, double big_t, double t2) {
+    return (259.183275 - 360.0 * unit_fraction(d / 6798.363307)) +
+           (0.000022 * big_t + 0.002078) * t2;
+}
+
+struct SeriesArguments {
+    double d, m, m_moon, f;  // radians, each in (-pi, pi]
+    double e, e2;            // eccentricity factor and its square
+};
+
+// Always formed in the order D, M, M', F: the grouping of the sum decides its
+// last bit, and a zero multiple adds nothing.
+double argument(const MoonTerm& term, const SeriesArguments& a) {
+    return ((term.d * a.d + term.m * a.m) + term.m_moon * a.m_moon) + term.f * a.f;
+}
+
+// The coefficient is scaled by the factor before it meets the sine or cosine.
+double scaled_coefficient(const MoonTerm& term, const SeriesArguments& a) {
+    switch (term.factor) {
+        case MoonFactor::e:
+            return term.coefficient * a.e;
+        case MoonFactor::e_squared:
+            return term.coefficient * a.e2;
+        case MoonFactor::one:
+            break;
+    }
+    return term.coefficient;
+}
+
+template <std::size_t N>
+double sum_sines(const std::array<MoonTerm, N>& series, const SeriesArguments& a) {
+    double sum = 0.0;
+    for (const MoonTerm& term : series) {
+        sum = sum + scaled_coefficient(term, a) * std::sin(argument(term, a));
+    }
+    return sum;
+}
+
+// Row 1 plus the constant term opens the sum; rows 2 onwards follow.
+double sum_parallax(const SeriesArguments& a) {
+    const MoonTerm& first = parallax_series[0];
+    double sum = scaled_coefficient(first, a) * std::cos(argument(first, a)) + 0.950724;
+    for (std::size_t i = 1; i < parallax_series.size(); ++i) {
+        const MoonTerm& term = parallax_series[i];
+        sum = sum + scaled_coefficient(term, a) * std::cos(argument(term, a));
+    }
+    return sum;
+}
+
+}  // namespace
+
+BodyPosition moon_position(DayTime t) {
+    const double d = t.day + t.seconds / 86400.0;
+    const double big_t = d / 36525.0;
+    const double t2 = big_t * big_t;
+
+    // Mean elements in degrees, unreduced.
+    double moon_l = (360.0 * unit_fraction(d / 27.32158213) + 270.434164) -
+                    (0.001133 - 0.0000019 * big_t) * t2;
+    double sun_m = (360.0 * unit_fraction(d / 365.2596407) + 358.475833) -
+                   (0.0000033 * big_t + 0.00015) * t2;
+    double moon_m = (360.0 * unit_fraction(d / 27.55455094) + 296.104608) +
+                    (0.0000144 * big_t + 0.009192) * t2;
+    double elong = (360.0 * unit_fraction(d / 29.53058868) + 350.737486) -
+                   (0.001436 - 0.0000019 * big_t) * t2;
+    double arg_lat = (360.0 * unit_fraction(d / 27.21222039) + 11.250889) -
+                     (0.0000003 * big_t + 0.003211) * t2;
+    const double node = mean_node_degrees(d, big_t, t2);
+
+    // Long-period corrections, all from the uncorrected node.
+    const double a1 = 20.2 * big_t + 51.2;
+    const double a2 = (132.87 - 0.0091731 * big_t) * big_t + 346.56;
+    const double a3 = deg_to_rad((node + 275.05) - 2.3 * big_t);
+    const double node_r = deg_to_rad(node);
+    const double s1 = std::sin(deg_to_rad(a1));
+    const double s2 = 0.003964 * std::sin(deg_to_rad(a2));
+    const double s_node = std::sin(node_r);
+    const double s3 = std::sin(a3);
+
+    moon_l = moon_l + 0.000233 * s1 + s2 + 0.001964 * s_node;
+    sun_m = sun_m - 0.001778 * s1;
+    moon_m = moon_m + 0.000817 * s1 + s2 + 0.002541 * s_node;
+    arg_lat = arg_lat + s2 - 0.024691 * s_node - 0.004328 * s3;
+    elong = elong + 0.002011 * s1 + s2 + 0.001964 * s_node;
+
+    const double e = 1.0 - (0.00000752 * big_t + 0.002495) * big_t;
+    const SeriesArguments args = {deg_to_rad(elong), deg_to_rad(sun_m), deg_to_rad(moon_m),
+                                  deg_to_rad(arg_lat), e, e * e};
+
+    const double sum_longitude = sum_sines(longitude_series, args);
+    const double sum_latitude = sum_sines(latitude_series, args);
+    const double sum_par = sum_parallax(args);
+
+    // Each part is reduced to a half turn by itself, so the sum lies in
+    // (-2pi, 2pi]; one turn brings a negative sum into range.
+    double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
+    if (longitude < 0) longitude = longitude + two_pi;
+    longitude = longitude + nutation(t).longitude;
+
+    const double latitude = deg_to_rad(sum_latitude) *
+                            ((1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3));
+    return {longitude, latitude, args.m_moon, deg_to_rad(sum_par)};
+}
+
+double moon_mean_node(DayTime t) {
+    const double d = t.day + t.seconds / 86400.0;
+    const double big_t = d / 36525.0;
+    return deg_to_rad(mean_node_degrees(d, big_t, big_t * big_t));
+}
+
+}  // namespace velor

@@ -1,0 +1,22 @@
+#pragma once
+#include "calendar/calendar_types.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/exact_arithmetic.h"
+
+namespace velor {
+
+// Geocentric position of the Moon from its six mean elements, their
+// long-period corrections and the 50-term longitude, 45-term latitude and
+// 30-term parallax series.
+//   longitude    true equinox of date: in [0, 2pi) before the nutation in
+//                longitude is added, and not reduced again after it
+//   latitude     ecliptic latitude, either sign
+//   mean_anomaly the corrected M', in (-pi, pi]
+//   parallax     equatorial horizontal parallax
+BodyPosition moon_position(DayTime t);
+
+// Longitude of the mean ascending node, in (-pi, pi]: no long-period
+// correction, no nutation, and not brought into [0, 2pi).
+double moon_mean_node(DayTime t);
+
+}  // namespace velor

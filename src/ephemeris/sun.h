@@ -1,0 +1,18 @@
+#pragma once
+#include "calendar/calendar_types.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/exact_arithmetic.h"
+
+namespace velor {
+
+// Geometric position of the Sun, mean equinox of date (no nutation, no
+// aberration): a Keplerian orbit with slowly varying elements plus five small
+// periodic terms in longitude and five in distance.
+//   longitude    in [0, 2pi)
+//   latitude     always 2.9089e-06
+//   mean_anomaly the value handed to solve_kepler, in (-pi, pi]
+//   parallax     4.26345e-05 / R, R the distance in astronomical units; the
+//                planets recover R from it, so the layout is fixed.
+BodyPosition sun_position(DayTime t);
+
+}  // namespace velor

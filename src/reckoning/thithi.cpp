@@ -1,0 +1,119 @@
+#include "reckoning/thithi.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "ephemeris/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+
+namespace velor {
+namespace {
+
+// Truncation toward zero of x, or of x - 1 when x is negative: the floor for
+// every x that is not a negative whole number.
+std::int32_t truncate_down(double x) {
+    return x < 0 ? static_cast<std::int32_t>(x - 1) : static_cast<std::int32_t>(x);
+}
+
+// Latest lunation of the kind whose numbers are whole plus offset (0 new,
+// 0.5 full) not later than t.
+DayTime last_lunation(DayTime t, double offset) {
+    const double d = t.day + t.seconds / 86400.0;
+    double k = truncate_down(d / 29.53 + 0.5);
+    k = k + offset;
+    double at = lunation_time(k);
+    // Lunations are at least 29.2 days apart, so the first lunation not
+    // earlier than d - 29 is the latest not later than d, or the one after.
+    while (at < d - 29.0) {
+        k = k + 1;
+        at = lunation_time(k);
+    }
+    while (at > d) {
+        k = k - 1;
+        at = lunation_time(k);
+    }
+    return lunation_day_time(at);
+}
+
+double phase_angle_at(DayTime t) {
+    return moon_phase_angle(sun_position(t), moon_position(t));
+}
+
+}  // namespace
+
+double moon_phase_angle(BodyPosition sun, BodyPosition moon) {
+    const double c = std::cos(moon.longitude - sun.longitude) * std::cos(moon.latitude);
+    const double e = std::acos(c);
+    const double q = ((0.1468 * std::sin(e)) * (1.0 - 0.0549 * std::sin(moon.mean_anomaly))) /
+                     (1.0 - 0.0167 * std::sin(sun.mean_anomaly));
+    return (pi - e) - deg_to_rad(q);
+}
+
+double lunation_time(double k) {
+    const double big_t = k / 1236.85;
+    const double t2 = big_t * big_t;
+    const double a = (132.87 - 0.009173 * big_t) * big_t + 166.56;
+    const double base = ((0.00058868 * k + (0.0001178 - 0.000000155 * big_t) * t2) +
+                         0.00033 * std::sin(deg_to_rad(a))) +
+                        0.75933;
+
+    const double m = deg_to_rad((360.0 * unit_fraction(k / 12.36886) + 359.2242) -
+                                (0.00000347 * big_t + 0.0000333) * t2);
+    const double mp = deg_to_rad((360.0 * unit_fraction(k / 0.9330851) + 306.0253) +
+                                 (0.00001236 * big_t + 0.0107306) * t2);
+    const double f = deg_to_rad((360.0 * unit_fraction(k / 0.9214926) + 21.2964) -
+                                (0.00000239 * big_t + 0.0016528) * t2);
+
+    double w = (0.1734 - 0.000393 * big_t) * std::sin(m);
+    w = w + 0.0021 * std::sin(2 * m);
+    w = w - 0.4068 * std::sin(mp);
+    w = w + 0.0161 * std::sin(2 * mp);
+    w = w - 0.0004 * std::sin(3 * mp);
+    w = w + 0.0104 * std::sin(2 * f);
+    w = w - 0.0051 * std::sin(m + mp);
+    w = w - 0.0074 * std::sin(m - mp);
+    w = w + 0.0004 * std::sin(2 * f + m);
+    w = w + 0.001 * std::sin(2 * f - mp);
+    w = w + 0.0005 * std::sin(m + 2 * mp);
+
+    return (29.53 * k + base) + w;
+}
+
+DayTime lunation_day_time(double t) {
+    DayTime result;
+    result.day = truncate_down(t);
+    result.seconds = static_cast<std::int32_t>((t - result.day) * 86400.0);
+    // A negative whole t would otherwise come out as the previous day with
+    // 86400 seconds, outside the range of a DayTime.
+    if (result.seconds >= 86400) {
+        result.day = result.day + 1;
+        result.seconds = result.seconds - 86400;
+    }
+    return result;
+}
+
+DayTime last_new_moon(DayTime t) { return last_lunation(t, 0.0); }
+
+DayTime last_full_moon(DayTime t) { return last_lunation(t, 0.5); }
+
+double thithi_value(double phase, DayTime n1, DayTime n2, DayTime f1, DayTime f2) {
+    const bool waxing = n1.day > f1.day || (n1.day == f1.day && n1.seconds > f1.seconds);
+    double v;
+    if (waxing) {
+        const double a = phase_angle_at(n1);
+        const double b = phase_angle_at(f2);
+        const double rate = (a - b) / 15.0;
+        v = (a - phase) / rate;
+    } else {
+        const double a = phase_angle_at(f1);
+        const double b = phase_angle_at(n2);
+        const double rate = (b - a) / 15.0;
+        v = -((phase - a) / rate);
+    }
+    // The last hundredth of a thithi before full moon counts as the waning half.
+    if (v > 14.99) v = -0.001;
+    return v;
+}
+
+}  // namespace velor
