@@ -12,10 +12,10 @@ struct CalendarScheme {
     // Added to the civil day count (0 = 1899 December 31) to give N, the day
     // count from the first day of a 400-year cycle.
     std::int32_t epoch_offset;
-    // Four years of twelve months, first month first. The first year of the
-    // block carries the leap day wherever the block is laid out in full; the
-    // second year lays out the four common years that open a century other
-    // than the first of its cycle. The block totals 1461 days.
+    // Four years of twelve months, first month first, totalling 1461 days.
+    // Its second year, which must be a common one, also lays out each of the
+    // four leapless years that open a century other than the first of its
+    // cycle.
     std::array<std::int16_t, 48> month_days;
 };
 
