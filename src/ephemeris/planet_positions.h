@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+
+#include "calendar/calendar_types.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/exact_arithmetic.h"
+#include "ephemeris/planet_elements.h"
+#include "ephemeris/planet_perturbations.h"
+
+namespace velor {
+
+// A planet's geocentric place and the time its light takes to reach the Earth.
+struct GeocentricPlanet {
+    BodyPosition position;    // longitude in [0, two_pi) and latitude, radians; rest 0.0
+    double light_time = 0.0;  // days
+};
+
+// Heliocentric orbit of planet k (1 Mercury .. 5 Saturn) with its corrections,
+// seen from the Earth at heliocentric longitude earth_longitude (radians) and
+// distance earth_distance (astronomical units).
+GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
+                                   double earth_longitude, double earth_distance);
+
+// What the perturbation series are given in one pass: the planets' mean
+// anomalies (radians, indexed by planet number minus 1), the time in Julian
+// centuries, the Sun's mean anomaly and the planets' elements.
+struct PerturbationInputs {
+    std::array<double, planet_count> mean_anomaly{};
+    double t = 0.0;
+    double sun_mean_anomaly = 0.0;
+    PlanetElementSet elements{};
+};
+
+// The corrections of planet k for one pass.
+using PerturbationStep = PlanetPerturbations (*)(int k, const PerturbationInputs& in);
+
+// Every planet's own series: Mercury, Venus and Mars from the mean anomalies,
+// Jupiter and Saturn from the time and their uncorrected eccentricities.
+PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in);
+
+// No corrections at all: the bare Keplerian orbits.
+PlanetPerturbations no_perturbations(int k, const PerturbationInputs& in);
+
+// One pass over the five planets, all indexed by planet number minus 1.
+struct PlanetPass {
+    std::array<double, planet_count> mean_anomaly{};    // radians, as the series saw them
+    std::array<BodyPosition, planet_count> position{};
+    std::array<double, planet_count> light_time{};     // days
+};
+
+// Places all five planets, each mean anomaly first moved back by the planet's
+// light time (days) from an earlier pass.
+PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition sun,
+                       const std::array<double, planet_count>& light_time, PerturbationStep step);
+
+// Geocentric longitude and latitude of Mercury to Saturn at instant t, written
+// to out[1] .. out[5]; every other entry of out is left untouched. The Earth's
+// place comes from the Sun's record: its longitude, its mean anomaly (third
+// field) and the distance recovered from its parallax (fourth field).
+void planet_positions(DayTime t, BodyPosition sun, BodyTable& out);
+
+// The same with a chosen perturbation step.
+void planet_positions(DayTime t, BodyPosition sun, BodyTable& out, PerturbationStep step);
+
+}  // namespace velor
