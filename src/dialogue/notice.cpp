@@ -26,9 +26,10 @@ const std::string_view closing_notice =
     "\n"
     "  This software has no guarantee of any kind. You use it at your own risk.\n";
 
-// fnv1a(closing_notice, fnv1a(banner_line)); recompute it whenever either
-// text above is changed on purpose.
-constexpr std::uint64_t protected_texts_checksum = 0x15eecb1a34eac3e2ULL;
+// FNV-1a of the banner line, a zero byte and the notice (the zero byte keeps
+// a character moved from one text to the other from going unnoticed).
+// Recompute it whenever either text above is changed on purpose.
+constexpr std::uint64_t protected_texts_checksum = 0xac394764b41b8928ULL;
 
 std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
     for (const char c : text) {
@@ -39,7 +40,8 @@ std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
 }
 
 bool texts_unaltered(std::string_view banner, std::string_view notice) {
-    return fnv1a(notice, fnv1a(banner)) == protected_texts_checksum;
+    const std::uint64_t hash = fnv1a(notice, fnv1a(std::string_view("", 1), fnv1a(banner)));
+    return hash == protected_texts_checksum;
 }
 
 void print_notice(std::FILE* out) {

@@ -15,12 +15,12 @@ std::int64_t field_number(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    // The cap only keeps the sum from overflowing; any capped value is far
-    // outside every field's bounds.
+    // Saturating keeps the sum from overflowing; the cap is far outside every
+    // field's bounds.
     constexpr std::int64_t cap = 1'000'000'000;
     std::int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < cap) value = value * 10 + (text[i] - '0');
+        value = std::min(cap, value * 10 + (text[i] - '0'));
     }
     return negative ? -value : value;
 }
