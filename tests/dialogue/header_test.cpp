@@ -57,13 +57,10 @@ TEST(ComposeHeader, WritesOmNameDateAndLocationRows) {
 }
 
 TEST(ComposeHeader, DayHourAndMinutePadWithBlanksAndBcYearsShowTheirSign) {
-    // 1 January 6000 BC was a Wednesday in the proleptic Gregorian calendar:
-    // the weekday comes from the calendar breakdown.
+    // 1 January 6000 BC (astronomical year -5999) was a Monday in the
+    // proleptic Gregorian calendar, counted back from Saturday 1 January 2000.
     const velor::Run run = run_for(date(-6000, 1, 1, 5, 7), 0.0, 0.0, "");
-    const CalendarTime g = day_time_to_gregorian(date_to_day_time(date(-6000, 1, 1, 5, 7)));
-    const std::string expected = std::string(english_weekday_names[g.weekday]) +
-                                 ", -6000 January  1,  5h 7 UT(GMT).";
-    EXPECT_EQ(row_text(run.page, 2), padded(expected));
+    EXPECT_EQ(row_text(run.page, 2), padded("Monday, -6000 January  1,  5h 7 UT(GMT)."));
     EXPECT_EQ(row_text(run.page, 1), padded("Name:"));
 }
 
