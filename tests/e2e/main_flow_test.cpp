@@ -70,7 +70,7 @@ TEST(MainFlow, PrintAtThePauseAndAtThePromptAppendsTwoPages) {
     ASSERT_TRUE(run.printer_exists);
     ASSERT_EQ(run.printer.size(), 9598u);
     EXPECT_EQ(run.printer.substr(0, 4799), run.printer.substr(4799)) << "the same page twice";
-    expect_fixture("page.prn", run.printer.substr(0, 4799));
+    expect_fixture("printed_page.txt", run.printer.substr(0, 4799));
 }
 
 TEST(MainFlow, PrinterFailureIsToldOnStandardErrorAndTheLoopGoesOn) {
