@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "dialogue/main_flow.h"
+
+int main() { return velor::run_program(); }

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace velor {
+
+// The one input layer of the dialogue. Answers and keys come from the same
+// file descriptor through the same buffer, so whatever was read ahead by one
+// kind of read is what the other kind reads next: on a terminal and through
+// a pipe alike.
+struct Console {
+    int input = 0;
+    std::FILE* output = nullptr;
+    std::array<unsigned char, 512> buffer{};
+    int start = 0;  // next unread byte of the buffer
+    int end = 0;    // one past the last byte read into the buffer
+    // The line of the last answer has not been read to its line feed yet.
+    bool rest_of_line_unread = false;
+    bool ended = false;  // read(2) reported end of input or an error
+};
+
+inline constexpr int end_of_input = -1;
+
+Console make_console(int input, std::FILE* output);
+
+// The next byte of input (0 .. 255) or end_of_input. Output is flushed
+// before every read(2), so a prompt is visible while the program waits.
+int read_byte(Console& console);
+
+// Discards what remains of the line of the last answer, up to and including
+// its line feed. Bytes after that line, typed ahead, are kept.
+void discard_rest_of_line(Console& console);
+
+// A one-character answer: the rest of the last answer's line is discarded,
+// then the answer is the first character of the next line (a line feed for a
+// bare Enter). Nothing when input has ended.
+std::optional<char> read_answer(Console& console);
+
+// One key for the line editor: a byte, with every escape sequence (extended
+// keys such as arrows, Home or function keys) skipped whole. end_of_input
+// when input has ended.
+int read_key(Console& console);
+
+}  // namespace velor

@@ -1,0 +1,178 @@
+#include "dialogue/main_flow.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "dialogue/console.h"
+#include "dialogue/entry_dialogues.h"
+#include "dialogue/header.h"
+#include "dialogue/help.h"
+#include "dialogue/horoscope.h"
+#include "dialogue/line_editor.h"
+#include "dialogue/notice.h"
+#include "dialogue/page.h"
+#include "dialogue/printer.h"
+#include "dialogue/run.h"
+#include "dialogue/terminal_mode.h"
+
+namespace velor {
+namespace {
+
+// The states of one run. Every wait for input that finds none leads to quit,
+// exactly as a "Q" would.
+enum class State { title, input, confirm, compute, pause, prompt, quit, altered };
+
+constexpr int page_base = cell(0, 0);
+
+constexpr std::string_view title_text =
+    "\n\t\t VELOR: HINDU HOROSCOPE CASTING PROGRAM\n"
+    "\t\t Type 'Q'<CR> to quit, 'H'<CR> for help:";
+constexpr std::string_view name_prompt = "\nName of person or subject:";
+constexpr std::string_view confirm_prompt =
+    "\n      Is this Correct?. Type Y and <CR> to accept:";
+constexpr std::string_view computation_message =
+    "\n    The computation involves several hundred trignometric operations.\n"
+    "    It takes about 2 seconds on a 80286 10MHz., with 80287 processor.\n"
+    "    On a 8088 PC-XT with no 8087, it might take upto 3 minutes.";
+constexpr std::string_view report_prompt =
+    "Press P<CR> to print on paperon STDPRN port, H<CR> for help, Q<CR> to quit:";
+
+void write(Console& console, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), console.output);
+}
+
+bool is(char answer, char letter) { return answer == letter || answer == letter - 'A' + 'a'; }
+
+// Steps 1 to 3.
+State title(Console& console, Run& run) {
+    print_star_rule(console.output);
+    write(console, title_text);
+    const auto answer = read_answer(console);
+    if (!answer) return State::quit;
+    run.answer = *answer;
+    if (is(run.answer, 'Q')) return State::quit;
+    if (is(run.answer, 'H') && !show_help(console)) return State::quit;
+    return State::input;
+}
+
+// Steps 4 to 9.
+State input(Console& console, Run& run) {
+    clear_page(run.page, page_rows);
+    const auto entered = ask_date_time(console);
+    if (!entered) return State::quit;
+    run.entered = *entered;
+    const auto longitude = ask_longitude(console);
+    if (!longitude) return State::quit;
+    run.observer.longitude = *longitude;
+    const auto latitude = ask_latitude(console);
+    if (!latitude) return State::quit;
+    run.observer.latitude = *latitude;
+
+    write(console, name_prompt);
+    // The name typed on an earlier pass is offered again as the default.
+    if (!edit_line(console, subject_name_width, run.subject_name,
+                   std::string_view(run.subject_name.data())))
+        return State::quit;
+
+    compose_header(run);
+    write(console, "\n\n");
+    print_rows(console.output, run.page, page_base, 1, 3);
+    return State::confirm;
+}
+
+// Steps 10 and 11.
+State confirm(Console& console, Run& run) {
+    write(console, confirm_prompt);
+    const auto answer = read_answer(console);
+    if (!answer) return State::quit;
+    run.answer = *answer;
+    if (is(run.answer, 'Q')) return State::quit;
+    if (is(run.answer, 'Y') || run.answer == '\n') return State::compute;
+    return State::input;
+}
+
+// Steps 12 to 14, with the check of the protected texts on either side of the
+// computation.
+State compute(Console& console, Run& run) {
+    print_star_rule(console.output);
+    write(console, computation_message);
+    print_star_rule(console.output);
+    write(console, "\n");
+    if (!texts_unaltered(banner_line, closing_notice)) return State::altered;
+    cast_horoscope(run);
+    if (!texts_unaltered(banner_line, closing_notice)) return State::altered;
+    return State::pause;
+}
+
+// Steps 17 and 19: what an answer in the report loop does before the loop
+// goes on to `next`.
+State handle_report_answer(Console& console, Run& run, State next) {
+    if (is(run.answer, 'Q')) return State::quit;
+    if (is(run.answer, 'H')) {
+        if (!show_help(console)) return State::quit;
+    } else if (is(run.answer, 'P')) {
+        std::fflush(console.output);
+        print_page(run.page, stderr);
+    }
+    return next;
+}
+
+// Steps 15 to 17: the charts and the date line, then a pause for one line.
+State pause(Console& console, Run& run) {
+    print_rows(console.output, run.page, page_base, 8, 21);
+    print_rows(console.output, run.page, page_base, 2, 1);
+    const auto answer = read_answer(console);
+    if (!answer) return State::quit;
+    run.answer = *answer;
+    return handle_report_answer(console, run, State::prompt);
+}
+
+// Steps 18 and 19: the body lines and the header, then the report prompt.
+State prompt(Console& console, Run& run) {
+    print_rows(console.output, run.page, page_base, 30, 13);
+    print_star_rule(console.output);
+    print_rows(console.output, run.page, page_base, 0, 7);
+    write(console, report_prompt);
+    const auto answer = read_answer(console);
+    if (!answer) return State::quit;
+    run.answer = *answer;
+    return handle_report_answer(console, run, State::pause);
+}
+
+int run_states(Console& console, Run& run) {
+    State state = State::title;
+    for (;;) {
+        switch (state) {
+            case State::title: state = title(console, run); break;
+            case State::input: state = input(console, run); break;
+            case State::confirm: state = confirm(console, run); break;
+            case State::compute: state = compute(console, run); break;
+            case State::pause: state = pause(console, run); break;
+            case State::prompt: state = prompt(console, run); break;
+            case State::quit:  // quit_with_notice
+                print_notice(console.output);
+                return 0;
+            case State::altered:
+                std::fflush(console.output);
+                std::fputs("velor: the banner line or the closing notice has been altered\n",
+                           stderr);
+                return 1;
+        }
+    }
+}
+
+}  // namespace
+
+int run_program() {
+    guard_terminal(STDIN_FILENO);
+    Console console = make_console(STDIN_FILENO, stdout);
+    Run run;
+    const int status = run_states(console, run);
+    std::fflush(stdout);
+    restore_terminal();
+    return status;
+}
+
+}  // namespace velor

@@ -1,0 +1,102 @@
+#include "dialogue/terminal_mode.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace velor {
+namespace {
+
+// A pseudo-terminal stands in for the user's terminal. Everything that
+// guards it runs in a child process, so that the signal handlers and the
+// saved settings never touch the test runner itself.
+class PseudoTerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+            GTEST_SKIP() << "no pseudo-terminal available";
+        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+        if (slave_ < 0) GTEST_SKIP() << "cannot open the pseudo-terminal";
+        termios t{};
+        ASSERT_EQ(tcgetattr(slave_, &t), 0);
+        t.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+        ASSERT_EQ(tcsetattr(slave_, TCSANOW, &t), 0);
+    }
+    void TearDown() override {
+        if (slave_ >= 0) close(slave_);
+        if (master_ >= 0) close(master_);
+    }
+    termios settings() {
+        termios t{};
+        EXPECT_EQ(tcgetattr(slave_, &t), 0);
+        return t;
+    }
+    // Runs body in a child; returns its wait status.
+    template <typename Body>
+    int in_child(Body body) {
+        const pid_t pid = fork();
+        if (pid == 0) _exit(body());
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+    int master_ = -1;
+    int slave_ = -1;
+};
+
+TEST_F(PseudoTerminal, KeyModeDropsLineModeAndEchoButKeepsSignals) {
+    const int fd = slave_;
+    const int status = in_child([fd] {
+        if (!guard_terminal(fd)) return 10;
+        if (!enter_key_mode(fd)) return 11;
+        termios t{};
+        tcgetattr(fd, &t);
+        if (t.c_lflag & (ICANON | ECHO)) return 12;
+        if (!(t.c_lflag & ISIG)) return 13;
+        if (t.c_cc[VMIN] != 1 || t.c_cc[VTIME] != 0) return 14;
+        leave_key_mode(fd);
+        tcgetattr(fd, &t);
+        if ((t.c_lflag & (ICANON | ECHO)) != (ICANON | ECHO)) return 15;
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(PseudoTerminal, NothingButTheGuardedTerminalIsSwitched) {
+    const int fd = slave_;
+    const int status = in_child([fd] {
+        if (enter_key_mode(fd)) return 10;  // not guarded yet
+        int p[2];
+        if (pipe(p) != 0 || guard_terminal(p[0])) return 11;  // a pipe is no terminal
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(settings().c_lflag & ICANON);
+}
+
+TEST_F(PseudoTerminal, TerminationSignalsRestoreTheSettingsAndStillEndTheProgram) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        const int fd = slave_;
+        const int status = in_child([fd, signal_number] {
+            if (!guard_terminal(fd) || !enter_key_mode(fd)) return 10;
+            raise(signal_number);
+            return 11;  // not reached: the signal's default action ends the child
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(signal_number);
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        const termios t = settings();
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO))
+            << strsignal(signal_number);
+    }
+}
+
+}  // namespace
+}  // namespace velor
