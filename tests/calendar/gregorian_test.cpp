@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calendar_dates.h"
+
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -17,13 +19,7 @@ void PrintTo(const CalendarTime& c, std::ostream* os) {
 
 namespace {
 
-CalendarTime date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                  int weekday = 0) {
-    return CalendarTime{static_cast<std::int16_t>(weekday), static_cast<std::int16_t>(year),
-                        static_cast<std::int16_t>(month),   static_cast<std::int16_t>(day),
-                        static_cast<std::int16_t>(hour),    static_cast<std::int16_t>(minute),
-                        static_cast<std::int16_t>(second)};
-}
+using test_support::date;
 
 bool is_leap(int historical_year) {
     const int y = historical_year < 0 ? historical_year + 1 : historical_year;

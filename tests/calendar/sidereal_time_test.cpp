@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calendar_dates.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -10,15 +12,7 @@
 namespace velor {
 namespace {
 
-CalendarTime date(int year, int month, int day, int hour, int minute, int second) {
-    return CalendarTime{0,
-                        static_cast<std::int16_t>(year),
-                        static_cast<std::int16_t>(month),
-                        static_cast<std::int16_t>(day),
-                        static_cast<std::int16_t>(hour),
-                        static_cast<std::int16_t>(minute),
-                        static_cast<std::int16_t>(second)};
-}
+using test_support::date;
 
 double to_hours(double radians) { return radians / 6.283185308 * 24.0; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calendar_dates.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,15 +12,7 @@
 namespace velor {
 namespace {
 
-CalendarTime date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return CalendarTime{0,
-                        static_cast<std::int16_t>(year),
-                        static_cast<std::int16_t>(month),
-                        static_cast<std::int16_t>(day),
-                        static_cast<std::int16_t>(hour),
-                        static_cast<std::int16_t>(minute),
-                        static_cast<std::int16_t>(second)};
-}
+using test_support::date;
 
 CalendarTime tamil_of(CalendarTime gregorian) {
     return day_time_to_tamil(date_to_day_time(gregorian));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calendar_dates.h"
+
 #include <string>
 
 #include "calendar/gregorian.h"
@@ -33,19 +35,10 @@ velor::Run run_for(CalendarTime entered, double longitude_degrees, double latitu
     return run;
 }
 
-CalendarTime date(int year, int month, int day, int hour, int minute) {
-    CalendarTime t;
-    t.year = static_cast<std::int16_t>(year);
-    t.month = static_cast<std::int16_t>(month);
-    t.day = static_cast<std::int16_t>(day);
-    t.hour = static_cast<std::int16_t>(hour);
-    t.minute = static_cast<std::int16_t>(minute);
-    t.second = 30;
-    return t;
-}
+using test_support::date;
 
 TEST(ComposeHeader, WritesOmNameDateAndLocationRows) {
-    const velor::Run run = run_for(date(1991, 9, 1, 12, 0), 0.0, 0.0, "Ravi");
+    const velor::Run run = run_for(date(1991, 9, 1, 12, 0, 30), 0.0, 0.0, "Ravi");
     EXPECT_EQ(row_text(run.page, 0), padded("Om", 40));
     EXPECT_EQ(row_text(run.page, 1), padded("Name: Ravi"));
     EXPECT_EQ(row_text(run.page, 2), padded("Sunday, 1991 September  1, 12h 0 UT(GMT)."));
@@ -59,13 +52,13 @@ TEST(ComposeHeader, WritesOmNameDateAndLocationRows) {
 TEST(ComposeHeader, DayHourAndMinutePadWithBlanksAndBcYearsShowTheirSign) {
     // 1 January 6000 BC (astronomical year -5999) was a Monday in the
     // proleptic Gregorian calendar, counted back from Saturday 1 January 2000.
-    const velor::Run run = run_for(date(-6000, 1, 1, 5, 7), 0.0, 0.0, "");
+    const velor::Run run = run_for(date(-6000, 1, 1, 5, 7, 30), 0.0, 0.0, "");
     EXPECT_EQ(row_text(run.page, 2), padded("Monday, -6000 January  1,  5h 7 UT(GMT)."));
     EXPECT_EQ(row_text(run.page, 1), padded("Name:"));
 }
 
 TEST(ComposeHeader, January32Of1990ShowsAsFebruary1WithItsWeekday) {
-    const velor::Run run = run_for(date(1990, 1, 32, 23, 59), 0.0, 0.0, "X");
+    const velor::Run run = run_for(date(1990, 1, 32, 23, 59, 30), 0.0, 0.0, "X");
     EXPECT_EQ(row_text(run.page, 2), padded("Thursday, 1990 February  1, 23h59 UT(GMT)."));
     EXPECT_EQ(run.gregorian.month, 2);
     EXPECT_EQ(run.gregorian.day, 1);
@@ -73,20 +66,20 @@ TEST(ComposeHeader, January32Of1990ShowsAsFebruary1WithItsWeekday) {
 }
 
 TEST(ComposeHeader, WestAndSouthShowNegativeAndTheCommaStaysVisible) {
-    const velor::Run run = run_for(date(1991, 9, 1, 12, 0), -9.5, -12.25, "Y");
+    const velor::Run run = run_for(date(1991, 9, 1, 12, 0, 30), -9.5, -12.25, "Y");
     EXPECT_EQ(row_text(run.page, 3),
               padded("LOCATION: Longitude:  -9.500 deg.,   Latitude:  -12.250 deg."));
     // 180 deg 59 min is 180 + 59/60 degrees, brought by a whole turn into
     // (-180, 180]: 59/60 - 180 = -179.017 degrees. (Worked out as 59/60 - 179
     // elsewhere, which would be -178.017; the reduction by 360 gives -179.017.)
-    const velor::Run far = run_for(date(1991, 9, 1, 12, 0), 180.0 + 59.0 / 60.0, 90.0 + 59.0 / 60.0, "Y");
+    const velor::Run far = run_for(date(1991, 9, 1, 12, 0, 30), 180.0 + 59.0 / 60.0, 90.0 + 59.0 / 60.0, "Y");
     EXPECT_EQ(row_text(far.page, 3),
               padded("LOCATION: Longitude:-179.017 deg.,   Latitude:   90.983 deg."));
 }
 
 TEST(ComposeHeader, FullLengthNameEndsByColumn71) {
     const std::string name(58, 'N');
-    const velor::Run run = run_for(date(1991, 9, 1, 12, 0), 0.0, 0.0, name.c_str());
+    const velor::Run run = run_for(date(1991, 9, 1, 12, 0, 30), 0.0, 0.0, name.c_str());
     EXPECT_EQ(row_text(run.page, 1), padded("Name: " + name));
     EXPECT_EQ(run.page.cells[cell(1, 71)], 'N');
     EXPECT_EQ(run.page.cells[cell(1, 72)], ' ');
@@ -96,7 +89,7 @@ TEST(Formatters, DateLineEndsInABlankAndDegreesInNothing) {
     Page page;
     clear_page(page, page_rows);
     fill_row(page, cell(4, 0), 0, page_text_columns, 'x');
-    CalendarTime t = date(2000, 1, 1, 0, 0);
+    CalendarTime t = date(2000, 1, 1, 0, 0, 30);
     t.weekday = 6;
     format_date_line(page, cell(0, 0), 8, 4, t, english_month_names, english_weekday_names);
     const std::string line = "Saturday, 2000 January  1,  0h 0 UT(GMT).";
@@ -111,7 +104,7 @@ TEST(Formatters, DateLineEndsInABlankAndDegreesInNothing) {
 TEST(Formatters, NamesOutsideTheirTablesPrintEmpty) {
     Page page;
     clear_page(page, page_rows);
-    CalendarTime t = date(1, 13, 1, 0, 0);
+    CalendarTime t = date(1, 13, 1, 0, 0, 30);
     t.weekday = 9;
     format_date_line(page, cell(0, 0), 0, 0, t, english_month_names, english_weekday_names);
     EXPECT_EQ(row_text(page, 0).substr(0, 30), ", 1   1,  0h 0 UT(GMT).       ");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/calendar_dates.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -15,15 +17,7 @@ namespace {
 
 constexpr double deg_per_rad = 57.2957795;
 
-CalendarTime date(int year, int month, int day, int hour, int minute, int second) {
-    return CalendarTime{0,
-                        static_cast<std::int16_t>(year),
-                        static_cast<std::int16_t>(month),
-                        static_cast<std::int16_t>(day),
-                        static_cast<std::int16_t>(hour),
-                        static_cast<std::int16_t>(minute),
-                        static_cast<std::int16_t>(second)};
-}
+using test_support::date;
 
 Observer place(double east_degrees, double north_degrees) {
     return Observer{deg_to_rad(east_degrees), deg_to_rad(north_degrees)};
