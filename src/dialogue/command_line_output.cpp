@@ -8,8 +8,7 @@ void write_page_lines(std::FILE* out, const Page& page) {
     for (int row = 0; row < page_rows; ++row) {
         std::string_view text(page.cells.data() + cell(row, 0), page_text_columns);
         const std::size_t end = text.find_last_not_of(' ');
-        text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-        std::fwrite(text.data(), 1, text.size(), out);
+        if (end != std::string_view::npos) std::fwrite(text.data(), 1, end + 1, out);
         std::fputc('\n', out);
     }
 }
