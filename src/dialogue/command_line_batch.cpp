@@ -130,6 +130,8 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
         }
         write_horoscope_json(out, request, run);
         std::fputc('\n', out);
+        // Output that cannot be written ends the batch; the caller tells why.
+        if (std::ferror(out)) return 1;
     }
     if (std::ferror(in)) {
         std::fprintf(err, "velor: --batch: cannot read the input: %s\n", std::strerror(errno));

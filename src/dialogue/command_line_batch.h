@@ -38,7 +38,7 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
 // Casts one horoscope for each line of in and writes each as one JSON line
 // to out, in input order; each bad line gets one message on err with its line
 // number, and the batch goes on. Returns 1 if any line was bad or a stream
-// failed, else 0.
+// failed (output that cannot be written ends the batch at once), else 0.
 int run_batch(std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace velor
