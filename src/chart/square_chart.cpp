@@ -10,6 +10,8 @@ constexpr std::array<int, 5> line_columns = {0, 8, 16, 24, 32};
 constexpr std::array<int, 3> inner_line_rows = {5, 10, 15};
 constexpr int slot_columns[2] = {2, 5};
 
+}  // namespace
+
 // The chart divides by the full turn and multiplies by 12 rather than use the
 // rounded signs-per-radian constant, so a reduced longitude never reaches a
 // thirteenth sign; the bound is kept anyway so no value can leave the tables.
@@ -18,8 +20,6 @@ int chart_sign_index(double x) {
     const int index = static_cast<int>(reduced / two_pi * 12.0);
     return index >= 0 && index < 12 ? index : 0;
 }
-
-}  // namespace
 
 void draw_chart_grid(Page& page, int base) {
     fill_row(page, base + 1, 0, 31, '-');

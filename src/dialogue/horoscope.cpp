@@ -90,11 +90,15 @@ void cast_horoscope(Run& run) {
     bodies[slot_sun] = run.sun;
     bodies[slot_lagnam].longitude = lagnam_longitude(run.gregorian, run.observer);
 
-    // 12. The sidereal pass; the longitudes stay unreduced.
+    // 12. The sidereal pass; the longitudes stay unreduced. The table on
+    // either side of it is kept for whoever reads the run afterwards.
+    run.tropical = bodies;
+    run.ayanamsa = ayanamsa(run.now);
     for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
         bodies[static_cast<std::size_t>(slot)].longitude =
             sidereal_longitude(run.now, bodies[static_cast<std::size_t>(slot)].longitude);
     }
+    run.sidereal = bodies;
 
     // 13. The body lines: labels first, then the values.
     for (const BodyLabel& label : body_labels) put_text(page, base, 8, label.row, label.text);

@@ -35,13 +35,14 @@ int append_to_file(const char* path, std::string_view text) {
     return failure;
 }
 
-void print_page(const Page& page, std::FILE* err) {
+int print_page(const Page& page, std::FILE* err) {
     const char* path = printer_path();
     const int failure = append_to_file(path, page_text(page));
     if (failure != 0) {
         std::fprintf(err, "velor: cannot print to %s: %s\n", path, std::strerror(failure));
         std::fflush(err);
     }
+    return failure;
 }
 
 }  // namespace velor

@@ -16,7 +16,7 @@ int append_to_file(const char* path, std::string_view text);
 
 // Appends the whole page text (4799 characters) to the printer stream. A
 // failure is told in one line on err, naming the file and the reason; the
-// caller goes on either way.
-void print_page(const Page& page, std::FILE* err);
+// caller goes on either way. Returns 0, or the errno of the failure.
+int print_page(const Page& page, std::FILE* err);
 
 }  // namespace velor

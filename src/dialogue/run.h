@@ -30,6 +30,11 @@ struct Run {
     DayTime n1{}, f1{}, n2{}, f2{};
     double thithi = 0.0;    // made non-negative
     int paksha_index = 1;   // 0 waning, 1 waxing
+    double ayanamsa = 0.0;  // radians
+    // The body table as it stands before the sidereal pass, after it, and at
+    // the end, when the navaamsam transform has left its longitudes in it.
+    BodyTable tropical{};
+    BodyTable sidereal{};
     BodyTable bodies{};
 };
 

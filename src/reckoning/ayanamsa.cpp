@@ -4,10 +4,13 @@
 
 namespace velor {
 
-double sidereal_longitude(DayTime t, double tropical_longitude) {
+double ayanamsa(DayTime t) {
     // The seconds are not used: the ayanamsa is constant through each day.
-    const double ayanamsa = (t.day + 552000.0) * 6.6368739e-07;
-    return tropical_longitude - ayanamsa;
+    return (t.day + 552000.0) * 6.6368739e-07;
+}
+
+double sidereal_longitude(DayTime t, double tropical_longitude) {
+    return tropical_longitude - ayanamsa(t);
 }
 
 }  // namespace velor

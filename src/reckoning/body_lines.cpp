@@ -23,12 +23,16 @@ ZodiacDivision scaled_division(double x, double parts_per_radian, double parts) 
 
 }  // namespace
 
+double body_line_degrees(double x) {
+    double degrees = rad_to_deg(reduce_longitude(x));
+    if (degrees < 0) degrees = degrees + 360.0;
+    return degrees;
+}
+
 void format_body_line(Page& page, int base, int column, int row, double x) {
-    const double reduced = reduce_longitude(x);
     const ZodiacDivision sign = sign_position(x);
     const ZodiacDivision nakshatra = nakshatra_position(x);
-    double degrees = rad_to_deg(reduced);
-    if (degrees < 0) degrees = degrees + 360.0;
+    const double degrees = body_line_degrees(x);
 
     std::array<char, 64> text{};
     const int length = std::snprintf(text.data(), text.size(), "%7.3f deg., %s %2i%%, %s %2i%%",

@@ -1,0 +1,45 @@
+#pragma once
+#include <string_view>
+
+#include "calendar/calendar_types.h"
+
+namespace velor {
+
+// What a command-line entry parser gives: the value, or the problem with the
+// text, a fixed sentence that names the accepted form or range.
+template <class T>
+struct EntryParse {
+    T value{};
+    const char* problem = nullptr;  // nullptr when the text was accepted
+};
+
+// Bounds of the dialogue, which the command line keeps.
+inline constexpr int lowest_year = -6000;
+inline constexpr int highest_year = 6000;
+
+// "YYYY-MM-DD", a leading "-" for years before the era in the dialogue's
+// numbering (-0044-03-15 is 44 BC; 0000 is taken as 1 BC as the dialogue
+// takes 0): year -6000 to 6000 in exactly four digits, month 01 to 12, day 01
+// to 32. Only year, month and day are set; second 30 as the dialogue sets it.
+EntryParse<CalendarTime> parse_date(std::string_view text);
+
+// "HH:MM", hour 00 to 23, minute 00 to 59, into the hour and minute of date.
+EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date);
+
+// "+HH:MM" or "-HH:MM", the offset of local time from UT, -12:00 to +14:00,
+// in minutes.
+EntryParse<int> parse_zone(std::string_view text);
+
+// An angle in degrees, "D:M" (a leading sign for the whole angle, minutes 0
+// to 59) or decimal "D.ddd" (digits, a point, digits; no exponent): the
+// longitude within -180 to 180, the latitude within -90 to 90. The D:M form
+// is counted in whole minutes of arc over 60.0, as the dialogue counts it, so
+// that the same degrees and minutes give the same double.
+EntryParse<double> parse_longitude(std::string_view text);
+EntryParse<double> parse_latitude(std::string_view text);
+
+// The problem with a name, or nullptr: at most 58 bytes of valid UTF-8 with
+// no control characters.
+const char* name_problem(std::string_view text);
+
+}  // namespace velor

@@ -1,0 +1,116 @@
+"""Reads velor's JSON with Python's json module, for the end-to-end tests.
+
+    json_agrees_with_page.py check PAGE JSON
+        PAGE is the output of --format page, JSON that of --format json for
+        the same horoscope. Prints every place where a value of the JSON does
+        not give the text of the page, and exits 1 if there is one.
+
+    json_agrees_with_page.py summary JSONL
+        One line per JSON object of the file (JSON Lines): name, the local
+        entries and zone, the UT entries, and the ten body codes.
+"""
+import json
+import sys
+
+SIGN_CHART = (8, 7)       # row, column of the sign chart's corner
+NAVAAMSAM_CHART = (8, 40)
+CELL_COLUMNS = [8, 16, 24, 24, 24, 24, 16, 8, 0, 0, 0, 0]
+CELL_ROWS = [0, 0, 0, 5, 10, 15, 15, 15, 15, 10, 5, 0]
+REPORT_ORDER = ["LG", "SU", "MO", "MA", "ME", "JU", "VE", "SA", "RA", "KE"]
+
+
+def date_line(d):
+    return "%s, %i %s %2i, %2ih%2i UT(GMT)." % (
+        d["weekday_name"], d["year"], d["month_name"], d["day"], d["hour"], d["minute"])
+
+
+def put(row, column, text):
+    row = list(row)
+    for i, c in enumerate(text):
+        if column + i < len(row):
+            row[column + i] = c
+    return "".join(row)
+
+
+def chart_cell(rows, corner, sign):
+    top = corner[0] + CELL_ROWS[sign]
+    left = corner[1] + CELL_COLUMNS[sign]
+    # Rows 1 to 4 of the cell, and the border crossing below it that takes a
+    # ninth code.
+    return "\n".join(rows[top + r][left:left + 8] for r in range(1, 6))
+
+
+def check(page_path, json_path):
+    with open(page_path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    if lines[-1] != "" or len(lines) != 61:
+        return ["the page has %d lines, not 60 ended by a line feed" % (len(lines) - 1)]
+    rows = [line.ljust(78) for line in lines[:60]]
+    with open(json_path, encoding="utf-8") as f:
+        h = json.load(f)
+    problems = []
+
+    def expect(what, got, expected):
+        if got != expected:
+            problems.append("%s: page %r, from the JSON %r" % (what, got, expected))
+
+    expect("name line", rows[1].rstrip(), ("        Name: " + h["name"]).rstrip())
+    expect("Gregorian date line", rows[2][8:8 + len(date_line(h["gregorian"]))],
+           date_line(h["gregorian"]))
+    place = h["place"]
+    expect("longitude", rows[3][28:41], "%8.3f deg." % (place["longitude"] * 57.2957795))
+    expect("latitude", rows[3][55:68], "%8.3f deg." % (place["latitude"] * 57.2957795))
+    expect("longitude as given", "%8.3f" % place["longitude_degrees"], rows[3][28:36])
+    tamil = put(" " * 78, 8, date_line(h["tamil"]) + " ")
+    tamil = put(tamil, 51, ", %s varsham." % h["tamil"]["year_name"])
+    expect("Tamil date line", rows[4].rstrip(), tamil.rstrip())
+    t = h["thithi"]
+    expect("thithi line", rows[5].rstrip(),
+           "        MOON PHASE (thithi): %s %5.2f" % (t["paksham"], t["value"]))
+    expect("thithi half", t["paksham"].startswith("shukla"), t["paksha_index"] == 1)
+
+    bodies = h["bodies"]
+    expect("report order", [b["code"] for b in bodies], REPORT_ORDER)
+    moon = bodies[2]
+    expect("nakshatra line", rows[6][8:20 + len(moon["nakshatra"])],
+           "Nakshatram: " + moon["nakshatra"])
+    for i, b in enumerate(bodies):
+        row = rows[30 + i]
+        expect(b["code"] + " label", row[8:8 + len(b["label"]) + 1], b["label"] + ":")
+        text = "%7.3f deg., %s %2i%%, %s %2i%%" % (
+            b["sidereal_degrees"], b["nakshatra"], b["nakshatra_percent"], b["tamil_sign"],
+            b["sign_percent"])
+        expect(b["code"] + " body line", row[31:31 + len(text)], text)
+        turn = (b["tropical_degrees"] - b["sidereal_degrees"] - h["ayanamsa_degrees"]) % 360.0
+        if min(turn, 360.0 - turn) > 1e-6:
+            problems.append("%s: tropical less sidereal is not the ayanamsa" % b["code"])
+        sign = b["sign_index"] % 12
+        if b["code"] not in chart_cell(rows, SIGN_CHART, sign):
+            problems.append("%s not in the cell of sign %d of the sign chart" % (b["code"], sign))
+        nav = b["navaamsam_sign_index"]
+        if b["code"] not in chart_cell(rows, NAVAAMSAM_CHART, nav):
+            problems.append("%s not in the cell of sign %d of the navaamsam chart" % (b["code"], nav))
+    return problems
+
+
+def summary(jsonl_path):
+    out = []
+    with open(jsonl_path, encoding="utf-8") as f:
+        for line in f:
+            h = json.loads(line)
+            l, u = h["local"], h["ut"]
+            out.append("%s|%d-%02d-%02d %02d:%02d:%02d %+d|%d-%02d-%02d %02d:%02d:%02d|%s" % (
+                h["name"], l["year"], l["month"], l["day"], l["hour"], l["minute"], l["second"],
+                l["zone_minutes"], u["year"], u["month"], u["day"], u["hour"], u["minute"],
+                u["second"], " ".join(b["code"] for b in h["bodies"])))
+    return out
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "check":
+        found = check(sys.argv[2], sys.argv[3])
+        for p in found:
+            print(p)
+        sys.exit(1 if found else 0)
+    for line in summary(sys.argv[2]):
+        print(line)
