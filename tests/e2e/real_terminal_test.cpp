@@ -198,7 +198,13 @@ TEST(RealTerminal, EditingKeysThenQuitLeaveTheTerminalAsItWas) {
     t.keys({"BSpace", "BSpace", "Left", "Up", "Home", "F1", "8", "Right", "0", "Enter"});
     ASSERT_TRUE(t.wait_for("Enter month(1-12) and <CR>:9"));
     EXPECT_TRUE(shows_line(t.screen(), "Enter year and <CR>:1980")) << t.screen();
-    t.keys({"BSpace", "4", "Enter"});                   // April
+    // The Escape key alone, and a key pressed well after it: the key is
+    // not swallowed as if Alt had been held with it.
+    t.keys({"BSpace", "Escape"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    t.keys({"4", "Enter"});                             // April
+    ASSERT_TRUE(t.wait_for("Enter date and <CR>:1"));
+    EXPECT_TRUE(shows_line(t.screen(), "Enter month(1-12) and <CR>:4")) << t.screen();
     t.keys({"BSpace", "2", "2", "Enter"});              // 22
     t.keys({"BSpace", "BSpace", "1", "4", "Enter"});    // 14h
     t.keys({"BSpace", "3", "6", "Enter"});              // 36
