@@ -62,11 +62,25 @@ bool tmux_present() { return run_command({"tmux", "-V"}).status == 0; }
 
 constexpr auto wait_limit = std::chrono::seconds(15);
 
-// One tmux server of its own, with one pane running the program under a
-// recording shell; the server dies with this object.
+// What the pane runs.
+enum class Pane {
+    // The program under a shell that records `stty -g` before and after it
+    // and its exit status; a trap that does nothing keeps that shell alive
+    // through Ctrl-C, while the program starts with the default action, as
+    // from any shell.
+    program,
+    // The same, but the shell ignores SIGINT, and the program inherits that.
+    program_ignoring_interrupt,
+    // An interactive bash with job control, for Ctrl-Z and fg; the test
+    // types the commands.
+    interactive_shell,
+};
+
+// One tmux server of its own, with one pane; the server dies with this
+// object.
 class Terminal {
 public:
-    Terminal() {
+    explicit Terminal(Pane pane = Pane::program) {
         char pattern[] = "/tmp/velor-tmux-XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             ADD_FAILURE() << "mkdtemp failed";
@@ -74,11 +88,8 @@ public:
         }
         dir_ = pattern;
         socket_ = dir_ + "/socket";
-        // A trap that does nothing keeps the shell alive through Ctrl-C; the
-        // program itself starts with the default action, as from any shell.
         std::ofstream(dir_ + "/pane.sh")
-            << "trap : INT\n"
-            << "cd '" << dir_ << "'\n"
+            << (pane == Pane::program_ignoring_interrupt ? "trap '' INT\n" : "trap : INT\n")
             << "export VELOR_PRINTER='" << dir_ << "/velor.prn'\n"
             << "stty -g > before\n"
             << "'" << VELOR_BINARY << "' 2> stderr\n"
@@ -86,7 +97,11 @@ public:
             << "stty -g > after\n"
             << "mv status.part status\n"
             << "exec sleep 600\n";
-        const Command started = tmux({"new-session", "-d", "-x", "100", "-y", "50", "sh " + dir_ + "/pane.sh"});
+        const std::string command = pane == Pane::interactive_shell
+                                        ? "env PS1='$ ' bash --norc --noprofile -i"
+                                        : "sh " + dir_ + "/pane.sh";
+        const Command started =
+            tmux({"new-session", "-d", "-x", "100", "-y", "50", "-c", dir_, command});
         EXPECT_EQ(started.status, 0) << "tmux new-session failed";
     }
     ~Terminal() {
@@ -142,6 +157,11 @@ public:
 
     std::string file(const std::string& name) const { return read_file(dir_ + "/" + name); }
 
+    // The commands of the recording pane, for typing into a shell.
+    std::string program_command() const {
+        return "VELOR_PRINTER=velor.prn '" + std::string(VELOR_BINARY) + "' 2> stderr";
+    }
+
     // The pane's terminal settings now, read from outside the pane.
     std::string settings() const {
         const std::string tty = tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"}).out;
@@ -187,6 +207,8 @@ bool shows_line(const std::string& screen, const std::string& line) {
 #define SKIP_WITHOUT_TMUX() \
     if (!tmux_present()) GTEST_SKIP() << "tmux is not installed: the real-terminal tests need it"
 
+void pause_ms(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
 TEST(RealTerminal, EditingKeysThenQuitLeaveTheTerminalAsItWas) {
     SKIP_WITHOUT_TMUX();
     const Terminal t;
@@ -201,7 +223,7 @@ TEST(RealTerminal, EditingKeysThenQuitLeaveTheTerminalAsItWas) {
     // The Escape key alone, and a key pressed well after it: the key is
     // not swallowed as if Alt had been held with it.
     t.keys({"BSpace", "Escape"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pause_ms(500);
     t.keys({"4", "Enter"});                             // April
     ASSERT_TRUE(t.wait_for("Enter date and <CR>:1"));
     EXPECT_TRUE(shows_line(t.screen(), "Enter month(1-12) and <CR>:4")) << t.screen();
@@ -264,6 +286,44 @@ TEST(RealTerminal, CtrlCInAFieldLeavesTheTerminalAsItWas) {
         EXPECT_EQ(t.file("stderr"), "") << c.field;
         EXPECT_EQ(t.file("after"), t.file("before")) << c.field << ": stty -g after the program differs";
     }
+}
+
+// Ctrl-Z in a field, then fg: once continued, the field reads single keys
+// again, and the terminal is as it was when the program has ended.
+TEST(RealTerminal, CtrlZInAFieldThenFgGoesOnEditing) {
+    SKIP_WITHOUT_TMUX();
+    if (run_command({"bash", "--version"}).status != 0) GTEST_SKIP() << "no bash for job control";
+    const Terminal t(Pane::interactive_shell);
+    ASSERT_TRUE(t.wait_for("$ "));
+    t.type("stty -g > before");
+    t.keys({"Enter"});
+    t.type(t.program_command());
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("'H'<CR> for help:"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Enter year and <CR>:1991"));
+    ASSERT_TRUE(t.wait_for_key_mode());
+    t.keys({"C-z"});
+    ASSERT_TRUE(t.wait_for("Stopped"));
+    t.type("fg");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for_key_mode()) << "continued without the key mode";
+    // In line mode the terminal would swallow the Backspace and hold the 7
+    // after the default: 19917, out of range, and the year asked again.
+    t.keys({"BSpace", "7", "Enter"});
+    ASSERT_TRUE(t.wait_for("Enter month(1-12) and <CR>:9"));
+    for (int i = 0; i < 8; ++i) t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Name of person or subject:"));
+    t.keys({"Z", "Enter"});
+    ASSERT_TRUE(t.wait_for("Type Y and <CR> to accept:"));
+    EXPECT_TRUE(shows_line(t.screen(), "        Monday, 1997 September  1, 12h 0 UT(GMT).")) << t.screen();
+    t.keys({"q", "Enter"});
+    ASSERT_TRUE(t.wait_for("You use it at your own risk."));
+    t.type("echo $? > status.part; stty -g > after; mv status.part status");
+    t.keys({"Enter"});
+    EXPECT_EQ(t.wait_for_end(), 0);
+    EXPECT_EQ(t.file("stderr"), "");
+    EXPECT_EQ(t.file("after"), t.file("before")) << "stty -g after the program differs";
 }
 
 }  // namespace
