@@ -50,6 +50,13 @@ extern "C" void restore_and_stop(int signal_number) {
     errno = saved_errno;
 }
 
+// A signal the program was started with ignored stays ignored: whoever
+// started it meant it to be left alone by that signal.
+bool ignored(int signal_number) {
+    struct sigaction current {};
+    return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 bool guard_terminal(int fd) {
@@ -57,8 +64,10 @@ bool guard_terminal(int fd) {
     if (tcgetattr(fd, &original_settings) != 0) return false;
     guarded_fd = fd;
     settings_saved = 1;
-    for (const int s : ending_signals) install(s, restore_and_reraise, SA_RESETHAND | SA_NODEFER);
-    install(SIGTSTP, restore_and_stop, SA_NODEFER | SA_RESTART);
+    for (const int s : ending_signals) {
+        if (!ignored(s)) install(s, restore_and_reraise, SA_RESETHAND | SA_NODEFER);
+    }
+    if (!ignored(SIGTSTP)) install(SIGTSTP, restore_and_stop, SA_NODEFER | SA_RESTART);
     return true;
 }
 

@@ -6,7 +6,8 @@ namespace velor {
 // and makes SIGINT, SIGTERM, SIGHUP and SIGQUIT restore them before the
 // signal takes its default action. SIGTSTP (Ctrl-Z) restores them too before
 // the program stops, and when it is continued in the middle of a field the
-// key mode is set again. Returns whether fd is a terminal.
+// key mode is set again. A signal that was ignored when the program started
+// is left ignored. Returns whether fd is a terminal.
 bool guard_terminal(int fd);
 
 // Puts the guarded terminal back as guard_terminal found it. Safe to call at

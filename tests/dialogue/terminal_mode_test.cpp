@@ -98,6 +98,24 @@ TEST_F(PseudoTerminal, TerminationSignalsRestoreTheSettingsAndStillEndTheProgram
     }
 }
 
+// Whoever starts the program with a signal ignored (nohup, a shell's
+// trap '' INT) means it to be left alone by that signal.
+TEST_F(PseudoTerminal, SignalsIgnoredAtTheStartStayIgnored) {
+    const int fd = slave_;
+    const int status = in_child([fd] {
+        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) std::signal(s, SIG_IGN);
+        if (!guard_terminal(fd)) return 10;
+        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+            struct sigaction now {};
+            sigaction(s, nullptr, &now);
+            if (now.sa_handler != SIG_IGN) return 20 + s;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << WEXITSTATUS(status) - 20 << " no longer ignored";
+}
+
 // Ctrl-Z in a field: while the program is stopped the terminal has its own
 // settings; the shell that continues it puts back the settings the program
 // started with, and the field must get its key mode back.

@@ -288,6 +288,28 @@ TEST(RealTerminal, CtrlCInAFieldLeavesTheTerminalAsItWas) {
     }
 }
 
+// Started with SIGINT ignored, the program keeps it so: Ctrl-C in a field
+// does nothing, and the run goes on to its end.
+TEST(RealTerminal, CtrlCIgnoredByTheStarterIsIgnoredInAField) {
+    SKIP_WITHOUT_TMUX();
+    const Terminal t(Pane::program_ignoring_interrupt);
+    ASSERT_TRUE(t.wait_for("'H'<CR> for help:"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Enter year and <CR>:1991"));
+    ASSERT_TRUE(t.wait_for_key_mode());
+    t.keys({"C-c", "Enter"});
+    ASSERT_TRUE(t.wait_for("Enter month(1-12) and <CR>:9"));
+    t.keys({"q", "Enter"});  // the month field holds 9q: 9
+    for (int i = 0; i < 7; ++i) t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Name of person or subject:"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Type Y and <CR> to accept:"));
+    t.keys({"Q", "Enter"});
+    EXPECT_EQ(t.wait_for_end(), 0);
+    EXPECT_EQ(t.file("stderr"), "");
+    EXPECT_EQ(t.file("after"), t.file("before")) << "stty -g after the program differs";
+}
+
 // Ctrl-Z in a field, then fg: once continued, the field reads single keys
 // again, and the terminal is as it was when the program has ended.
 TEST(RealTerminal, CtrlZInAFieldThenFgGoesOnEditing) {
