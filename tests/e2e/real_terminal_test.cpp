@@ -253,6 +253,8 @@ TEST(RealTerminal, EditingKeysThenQuitLeaveTheTerminalAsItWas) {
     const std::vector<std::string> lines = screen_lines(t.screen());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("VELOR 1.01 ", 0), 0u) << "the banner line is not last:\n" << t.screen();
+    // The cursor stays at the end of the banner line, 71 characters long.
+    EXPECT_EQ(t.tmux({"display-message", "-p", "-t", "0", "#{cursor_x}"}).out, "71\n");
 }
 
 TEST(RealTerminal, CtrlCInAFieldLeavesTheTerminalAsItWas) {
