@@ -168,6 +168,38 @@ std::vector<std::string> page_faults(const Page& page) {
     return faults;
 }
 
+// The checks above find what they look for: a sound page, spoilt in one
+// way at a time, is no longer sound.
+TEST(WholeRangeSweep, TheInvariantsCatchSpoiltPages) {
+    const velor::Run sound = cast(Entry{1991, 9, 1, 12, 0, {0, 0, 0, 0}});
+    ASSERT_TRUE(page_faults(sound.page).empty());
+    struct Spoiling {
+        const char* what;
+        int row, column;
+        std::string_view text;
+    };
+    const int lagnam_code_row = [&] {
+        for (int row = 8; row <= 28; ++row)
+            if (row_text(sound.page, row).substr(7, 33).find("LG") != std::string_view::npos) return row;
+        return -1;
+    }();
+    const int lagnam_code_column = static_cast<int>(row_text(sound.page, lagnam_code_row).substr(7, 33).find("LG")) + 7;
+    const Spoiling spoilings[] = {
+        {"a longitude that is not a number", 30, 31, "   -nan deg."},
+        {"a longitude of a whole turn and more", 31, 31, "360.001"},
+        {"a per-cent of 100", 6, 8, "Nakshatram: Aswini 100%"},
+        {"a code missing", lagnam_code_row, lagnam_code_column, "  "},
+        {"a code twice", 20, 57, "SU"},
+        {"a control character", 57, 60, "\t"},
+        {"a line feed out of place", 12, 78, "\n"},
+    };
+    for (const Spoiling& s : spoilings) {
+        velor::Run spoilt = sound;
+        s.text.copy(spoilt.page.cells.data() + cell(s.row, s.column), s.text.size());
+        EXPECT_FALSE(page_faults(spoilt.page).empty()) << s.what;
+    }
+}
+
 void expect_sound(const Entry& e) {
     const velor::Run run = cast(e);
     const std::vector<std::string> faults = page_faults(run.page);
