@@ -1,5 +1,6 @@
 #include "dialogue/console.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,9 @@ namespace {
 constexpr int escape = 27;
 // The sequence was consumed whole; no key is left over from it.
 constexpr int sequence_skipped = -2;
+// A terminal sends the bytes of one key press together; an Escape with
+// nothing after it for this long is the Escape key pressed on its own.
+constexpr int lone_escape_wait_ms = 100;
 
 bool printable(int b) { return b >= 0x20 && b <= 0x7E; }
 
@@ -35,6 +39,19 @@ int skip_escape_sequence(Console& console) {
         return printable(b) ? sequence_skipped : b;
     }
     return printable(b) ? sequence_skipped : b;
+}
+
+// Whether another byte is at hand: already in the buffer, or arriving (or
+// the end of input) within the wait.
+bool more_input_within(Console& console, int milliseconds) {
+    if (console.start < console.end || console.ended) return true;
+    if (console.output != nullptr) std::fflush(console.output);
+    pollfd p{console.input, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 0;
 }
 
 }  // namespace
@@ -84,6 +101,12 @@ std::optional<char> read_answer(Console& console) {
 int read_key(Console& console) {
     int b = read_byte(console);
     while (b == escape) {
+        // The Escape key alone is skipped like the extended keys, and the key
+        // pressed after it is a key of its own, not Alt with that key.
+        if (!more_input_within(console, lone_escape_wait_ms)) {
+            b = read_byte(console);
+            continue;
+        }
         b = skip_escape_sequence(console);
         if (b == sequence_skipped) b = read_byte(console);
     }

@@ -38,7 +38,9 @@ void discard_rest_of_line(Console& console);
 std::optional<char> read_answer(Console& console);
 
 // One key for the line editor: a byte, with every escape sequence (extended
-// keys such as arrows, Home or function keys) skipped whole. end_of_input
+// keys such as arrows, Home or function keys) skipped whole. An Escape that
+// nothing follows within a tenth of a second is the Escape key pressed alone:
+// skipped too, leaving the next key press to stand on its own. end_of_input
 // when input has ended.
 int read_key(Console& console);
 

@@ -4,7 +4,10 @@ namespace velor {
 
 // When fd is a terminal: keeps its present settings as the ones to restore,
 // and makes SIGINT, SIGTERM, SIGHUP and SIGQUIT restore them before the
-// signal takes its default action. Returns whether fd is a terminal.
+// signal takes its default action. SIGTSTP (Ctrl-Z) restores them too before
+// the program stops, and when it is continued in the middle of a field the
+// key mode is set again. A signal that was ignored when the program started
+// is left ignored. Returns whether fd is a terminal.
 bool guard_terminal(int fd);
 
 // Puts the guarded terminal back as guard_terminal found it. Safe to call at

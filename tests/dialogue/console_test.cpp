@@ -1,8 +1,12 @@
 #include "dialogue/console.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fed_console.h"
@@ -76,6 +80,30 @@ TEST(ConsoleKeys, EscapeSequencesAreSkippedWhole) {
 TEST(ConsoleKeys, KeyAfterALoneEscapeStandsOnItsOwn) {
     FedConsole fed("\x1b\n\x1b\x7f\x1b\x1b[Bz");
     EXPECT_EQ(all_keys(fed.console), (std::vector<int>{'\n', 127, 'z'}));
+}
+
+// On a terminal the Escape key comes alone, and the user's next key comes
+// later on its own; it must not be taken for the end of an Alt sequence.
+TEST(ConsoleKeys, EscapeKeyPressedAloneLeavesTheNextKeyPressAlone) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "\x1b", 1), 1);
+    std::thread later_key([w = fds[1]] {
+        // Once the Escape has been read, wait well beyond the time that
+        // separates one key press from the next, then press 5.
+        for (int queued = 1; queued > 0;) {
+            ioctl(w, FIONREAD, &queued);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        (void)!write(w, "5\n", 2);
+        close(w);
+    });
+    Console console = make_console(fds[0], nullptr);
+    const std::vector<int> keys = all_keys(console);
+    later_key.join();
+    close(fds[0]);
+    EXPECT_EQ(keys, (std::vector<int>{'5', '\n'}));
 }
 
 TEST(ConsoleKeys, ControlCodesAndHighBytesAreKeys) {

@@ -98,5 +98,54 @@ TEST_F(PseudoTerminal, TerminationSignalsRestoreTheSettingsAndStillEndTheProgram
     }
 }
 
+// Whoever starts the program with a signal ignored (nohup, a shell's
+// trap '' INT) means it to be left alone by that signal.
+TEST_F(PseudoTerminal, SignalsIgnoredAtTheStartStayIgnored) {
+    const int fd = slave_;
+    const int status = in_child([fd] {
+        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) std::signal(s, SIG_IGN);
+        if (!guard_terminal(fd)) return 10;
+        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+            struct sigaction now {};
+            sigaction(s, nullptr, &now);
+            if (now.sa_handler != SIG_IGN) return 20 + s;
+        }
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << WEXITSTATUS(status) - 20 << " no longer ignored";
+}
+
+// Ctrl-Z in a field: while the program is stopped the terminal has its own
+// settings; the shell that continues it puts back the settings the program
+// started with, and the field must get its key mode back.
+TEST_F(PseudoTerminal, CtrlZRestoresTheSettingsAndContinuingBringsTheKeyModeBack) {
+    const int fd = slave_;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A process group of its own, whose parent is outside it: a stop
+        // signal to an orphaned group would be discarded.
+        setpgid(0, 0);
+        if (!guard_terminal(fd) || !enter_key_mode(fd)) _exit(10);
+        raise(SIGTSTP);
+        termios t{};
+        tcgetattr(fd, &t);
+        _exit((t.c_lflag & (ICANON | ECHO)) == 0 ? 0 : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "Ctrl-Z did not stop the program";
+    EXPECT_EQ(settings().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO))
+        << "stopped with the terminal still in key mode";
+    // As a shell does before it continues a job in the foreground.
+    termios line_mode = settings();
+    line_mode.c_lflag |= ICANON | ECHO;
+    ASSERT_EQ(tcsetattr(slave_, TCSANOW, &line_mode), 0);
+    kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "continued without the key mode";
+}
+
 }  // namespace
 }  // namespace velor
