@@ -127,5 +127,3 @@ BENCHMARK(BM_LastNewMoon);
 
 }  // namespace
 }  // namespace velor
-
-BENCHMARK_MAIN();
