@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line_run.h"
+#include "program_run.h"
 #include "program_run.h"
 
 namespace velor::e2e {

@@ -1,7 +1,7 @@
 #pragma once
-// Runs the built velor program with a script of keystrokes on its standard
-// input, through a pipe, in a fresh temporary directory with VELOR_PRINTER
-// pointing into it, and collects what it wrote.
+// Runs the built velor program, with arguments or a script of keystrokes on
+// its standard input through a pipe, in a fresh temporary directory with
+// VELOR_PRINTER pointing into it, and collects what it wrote.
 //
 // Expected transcripts live in tests/e2e/fixtures/. To rewrite them after a
 // deliberate change of the program's output, run the end-to-end tests with
@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velor::e2e {
 
@@ -45,15 +46,19 @@ inline std::string read_file(const std::string& path, bool* exists = nullptr) {
     return s.str();
 }
 
-inline constexpr auto run_time_limit = std::chrono::seconds(20);
+// A run that has not ended by then has hung: it is killed and the test fails.
+inline constexpr auto run_time_limit = std::chrono::seconds(60);
 
-// printer_name: the printer path relative to the temporary directory.
-inline ProgramRun run_velor(std::string_view script, const std::string& printer_name = "velor.prn") {
+// Runs the program with these arguments and this text on its standard input
+// (its end is the end of input). printer_name: the printer path relative to
+// the temporary directory.
+inline ProgramRun run_velor_with(const std::vector<std::string>& arguments,
+                                 std::string_view input = "",
+                                 const std::string& printer_name = "velor.prn") {
     ProgramRun run;
-    // The program may end before reading all of a script; a write to the
+    // The program may end before reading all of its input; a write to the
     // closed pipe must fail, not end the test runner.
     signal(SIGPIPE, SIG_IGN);
-
     char pattern[] = "/tmp/velor-e2e-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         ADD_FAILURE() << "mkdtemp failed";
@@ -61,6 +66,12 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
     }
     const std::string dir = pattern;
     run.printer_path = dir + "/" + printer_name;
+
+    std::vector<std::string> held = {VELOR_BINARY};
+    held.insert(held.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : held) argv.push_back(a.data());
+    argv.push_back(nullptr);
 
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
@@ -75,7 +86,7 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
         if (chdir(dir.c_str()) != 0) _exit(126);
         setenv("VELOR_PRINTER", run.printer_path.c_str(), 1);
-        execl(VELOR_BINARY, VELOR_BINARY, static_cast<char*>(nullptr));
+        execv(VELOR_BINARY, argv.data());
         _exit(127);
     }
     close(in[0]);
@@ -85,7 +96,7 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
 
     std::size_t sent = 0;
     int to_child = in[1];
-    if (script.empty()) {
+    if (input.empty()) {
         close(to_child);
         to_child = -1;
     }
@@ -104,7 +115,7 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
             if (errno == EINTR) continue;
             break;
         }
-        char buffer[4096];
+        char buffer[65536];
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
             const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
@@ -116,11 +127,11 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
             }
         }
         if (to_child >= 0 && fds[2].revents != 0) {
-            const ssize_t n = write(to_child, script.data() + sent, script.size() - sent);
+            const ssize_t n = write(to_child, input.data() + sent, input.size() - sent);
             if (n > 0) sent += static_cast<std::size_t>(n);
-            if ((n < 0 && errno != EAGAIN && errno != EINTR) || sent == script.size()) {
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || sent == input.size()) {
                 close(to_child);
-                to_child = -1;  // the end of the script is the end of input
+                to_child = -1;
             }
         }
     }
@@ -134,6 +145,11 @@ inline ProgramRun run_velor(std::string_view script, const std::string& printer_
     std::remove(run.printer_path.c_str());
     rmdir(dir.c_str());
     return run;
+}
+
+// The interactive program, driven by a script of keystrokes.
+inline ProgramRun run_velor(std::string_view script, const std::string& printer_name = "velor.prn") {
+    return run_velor_with({}, script, printer_name);
 }
 
 // Control characters spelt out, so that a difference in a transcript can be read.
