@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_rows.h"
+
 #include <limits>
 #include <string>
 
@@ -11,11 +13,7 @@
 namespace velor {
 namespace {
 
-Page cleared() {
-    Page page;
-    clear_page(page, page_rows);
-    return page;
-}
+using test_support::cleared;
 
 // The chart's 33 x 21 area from its base, one line per row.
 std::string chart_area(const Page& page, int base) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_rows.h"
+
 #include "support/calendar_dates.h"
 
 #include <string>
@@ -13,16 +15,8 @@
 namespace velor {
 namespace {
 
-std::string row_text(const Page& page, int row) {
-    return std::string(page.cells.data() + cell(row, 0), page_text_columns);
-}
-
-// The row as it should read: the text from column 8, blanks to 78 columns.
-std::string padded(const std::string& text, int column = 8) {
-    std::string row(page_text_columns, ' ');
-    row.replace(static_cast<std::size_t>(column), text.size(), text);
-    return row;
-}
+using test_support::row_text;
+using test_support::padded;
 
 velor::Run run_for(CalendarTime entered, double longitude_degrees, double latitude_degrees,
             const char* name) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_rows.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +30,9 @@
 
 namespace velor {
 namespace {
+
+using test_support::row_text;
+using test_support::padded;
 
 // An entry as the dialogue gives it: second 30 unless a worked instant on
 // the whole minute is wanted.
@@ -54,17 +59,6 @@ velor::Run cast(CalendarTime entered, int lon_deg = 0, int lon_min = 0, int lat_
     compose_header(run);
     cast_horoscope(run);
     return run;
-}
-
-std::string row_text(const Page& page, int row) {
-    return std::string(page.cells.data() + cell(row, 0), page_text_columns);
-}
-
-// The row as it should read: the text from the column on, blanks elsewhere.
-std::string padded(const std::string& text, int column = 8) {
-    std::string row(page_text_columns, ' ');
-    row.replace(static_cast<std::size_t>(column), text.size(), text);
-    return row;
 }
 
 std::string when(CalendarTime t) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_rows.h"
+
 #include <cstdio>
 #include <string>
 
 namespace velor {
 namespace {
+
+using test_support::cleared;
 
 std::string capture(void (*write)(std::FILE*, const Page&), const Page& page) {
     char* buffer = nullptr;
@@ -17,12 +21,6 @@ std::string capture(void (*write)(std::FILE*, const Page&), const Page& page) {
     std::string text(buffer, size);
     std::free(buffer);
     return text;
-}
-
-Page cleared() {
-    Page page;
-    clear_page(page, page_rows);
-    return page;
 }
 
 TEST(Page, ClearedPageIsOneTerminatedTextOf4799Characters) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_rows.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -12,15 +14,8 @@
 namespace velor {
 namespace {
 
-Page cleared() {
-    Page page;
-    clear_page(page, page_rows);
-    return page;
-}
-
-std::string row_text(const Page& page, int row) {
-    return std::string(page.cells.data() + cell(row, 0), page_text_columns);
-}
+using test_support::cleared;
+using test_support::row_text;
 
 TEST(BodyLine, WrittenAtColumn31CharacterForCharacter) {
     struct Case {
