@@ -141,6 +141,13 @@ State prompt(Console& console, Run& run) {
     return handle_report_answer(console, run, State::pause);
 }
 
+// Every Q, and every end of input, ends here: the notice, the banner line
+// last, and exit status 0 (the caller restores the terminal and exits).
+int quit_with_notice(Console& console) {
+    print_notice(console.output);
+    return 0;
+}
+
 int run_states(Console& console, Run& run) {
     State state = State::title;
     for (;;) {
@@ -151,9 +158,7 @@ int run_states(Console& console, Run& run) {
             case State::compute: state = compute(console, run); break;
             case State::pause: state = pause(console, run); break;
             case State::prompt: state = prompt(console, run); break;
-            case State::quit:  // quit_with_notice
-                print_notice(console.output);
-                return 0;
+            case State::quit: return quit_with_notice(console);
             case State::altered:
                 std::fflush(console.output);
                 std::fputs("velor: the banner line or the closing notice has been altered\n",
