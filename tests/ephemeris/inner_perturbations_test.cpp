@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/value_cases.h"
+
 #include <cmath>
 #include <limits>
 
 namespace velor {
 namespace {
 
-struct SeriesCase {
-    const char* source;
-    double got;
-    double expected;
-    double tolerance;
-};
-
-void expect_cases(std::initializer_list<SeriesCase> cases) {
-    for (const SeriesCase& c : cases) {
-        EXPECT_NEAR(c.got, c.expected, c.tolerance)
-            << c.source << ": expected " << c.expected << ", got " << c.got << ", difference "
-            << c.got - c.expected;
-    }
-}
+using test_support::expect_cases;
 
 TEST(InnerPerturbations, AllInputsZero) {
     const PlanetPerturbations me = mercury_perturbations(0, 0, 0);

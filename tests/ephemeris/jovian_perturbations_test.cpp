@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/value_cases.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,20 +13,7 @@
 namespace velor {
 namespace {
 
-struct ValueCase {
-    const char* source;
-    double got;
-    double expected;
-    double tolerance;
-};
-
-void expect_cases(std::initializer_list<ValueCase> cases) {
-    for (const ValueCase& c : cases) {
-        EXPECT_NEAR(c.got, c.expected, c.tolerance)
-            << c.source << ": expected " << c.expected << ", got " << c.got << ", difference "
-            << c.got - c.expected;
-    }
-}
+using test_support::expect_cases;
 
 // The perihelion term is not returned; it is summed here from its table.
 double perihelion_term(std::span<const JovianTerm> terms, double t) {
