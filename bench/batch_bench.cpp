@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogue/command_line_batch.h"
-#include "dialogue/command_line_json.h"
-#include "dialogue/command_line_request.h"
+#include "cli/batch.h"
+#include "cli/json.h"
+#include "cli/request.h"
 
 namespace velor {
 namespace {

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "calendar/gregorian.h"
-#include "dialogue/header.h"
-#include "dialogue/horoscope.h"
-#include "dialogue/page.h"
-#include "dialogue/run.h"
-#include "ephemeris/angles.h"
+#include "report/header.h"
+#include "report/horoscope.h"
+#include "report/page.h"
+#include "report/run.h"
+#include "base/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/planet_positions.h"
 #include "ephemeris/sun.h"

@@ -1,4 +1,4 @@
-#include "dialogue/command_line.h"
+#include "cli/command_line.h"
 #include "dialogue/main_flow.h"
 
 int main(int argc, char** argv) {

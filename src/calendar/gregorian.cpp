@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calendar/gregorian.h"
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "dialogue/number_field.h"
-#include "ephemeris/angles.h"
+#include "console/number_field.h"
+#include "base/angles.h"
 
 namespace velor {
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "calendar/calendar_types.h"
-#include "dialogue/console.h"
+#include "console/console.h"
 
 namespace velor {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "dialogue/console.h"
+#include "console/console.h"
 
 namespace velor {
 

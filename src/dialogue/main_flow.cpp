@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <string_view>
 
-#include "dialogue/console.h"
+#include "console/console.h"
 #include "dialogue/entry_dialogues.h"
-#include "dialogue/header.h"
+#include "report/header.h"
 #include "dialogue/help.h"
-#include "dialogue/horoscope.h"
-#include "dialogue/line_editor.h"
-#include "dialogue/notice.h"
-#include "dialogue/page.h"
-#include "dialogue/printer.h"
-#include "dialogue/run.h"
-#include "dialogue/terminal_mode.h"
+#include "report/horoscope.h"
+#include "console/line_editor.h"
+#include "report/notice.h"
+#include "report/page.h"
+#include "report/printer.h"
+#include "report/run.h"
+#include "console/terminal_mode.h"
 
 namespace velor {
 namespace {

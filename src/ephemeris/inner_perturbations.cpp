@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 namespace {

@@ -2,7 +2,7 @@
 #include <array>
 #include <span>
 
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 #include "ephemeris/planet_perturbations.h"
 
 namespace velor {

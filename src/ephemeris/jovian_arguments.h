@@ -1,5 +1,5 @@
 #pragma once
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -1,6 +1,6 @@
 #include "ephemeris/jupiter_perturbations.h"
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 

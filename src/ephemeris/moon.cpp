@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/moon_series.h"
 #include "ephemeris/nutation.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "calendar/calendar_types.h"
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "calendar/calendar_types.h"
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

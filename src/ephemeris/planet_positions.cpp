@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/inner_perturbations.h"
 #include "ephemeris/jupiter_perturbations.h"
 #include "ephemeris/saturn_perturbations.h"

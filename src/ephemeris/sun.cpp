@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 

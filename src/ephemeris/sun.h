@@ -1,7 +1,7 @@
 #pragma once
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -1,6 +1,6 @@
 #include "reckoning/ayanamsa.h"
 
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 

@@ -3,7 +3,7 @@
 
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
-#include "ephemeris/exact_arithmetic.h"
+#include "base/exact_arithmetic.h"
 
 namespace velor {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 
 namespace velor {
 

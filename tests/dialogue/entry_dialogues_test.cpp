@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ephemeris/angles.h"
-#include "fed_console.h"
+#include "base/angles.h"
+#include "support/fed_console.h"
 
 namespace velor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fed_console.h"
+#include "support/fed_console.h"
 
 namespace velor {
 namespace {

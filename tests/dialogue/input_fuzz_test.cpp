@@ -14,15 +14,15 @@
 #include <string_view>
 
 #include "../e2e/key_streams.h"
-#include "dialogue/console.h"
+#include "console/console.h"
 #include "dialogue/entry_dialogues.h"
-#include "dialogue/header.h"
-#include "dialogue/horoscope.h"
-#include "dialogue/line_editor.h"
-#include "dialogue/page.h"
-#include "dialogue/run.h"
-#include "ephemeris/angles.h"
-#include "fed_console.h"
+#include "report/header.h"
+#include "report/horoscope.h"
+#include "console/line_editor.h"
+#include "report/page.h"
+#include "report/run.h"
+#include "base/angles.h"
+#include "support/fed_console.h"
 
 namespace velor {
 namespace {

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/header.h"
-#include "dialogue/horoscope.h"
-#include "dialogue/page.h"
-#include "dialogue/run.h"
-#include "ephemeris/angles.h"
+#include "report/header.h"
+#include "report/horoscope.h"
+#include "report/page.h"
+#include "report/run.h"
+#include "base/angles.h"
 
 namespace velor {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/sidereal_time.h"
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/nutation.h"
 
 namespace velor {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/nutation.h"
 #include "ephemeris/sun.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/square_chart.h"
+#include "report/square_chart.h"
 
 namespace velor {
 namespace {

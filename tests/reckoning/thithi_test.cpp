@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ephemeris/angles.h"
+#include "base/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 

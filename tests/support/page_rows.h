@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "dialogue/page.h"
+#include "report/page.h"
 
 namespace velor::test_support {
 

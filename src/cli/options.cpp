@@ -1,0 +1,258 @@
+#include "cli/options.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "cli/entries.h"
+
+namespace velor {
+namespace {
+
+enum OptionCode : int {
+    option_date = 'd',
+    option_time = 't',
+    option_zone = 'z',
+    option_longitude = 'o',
+    option_latitude = 'a',
+    option_name = 'n',
+    option_format = 'f',
+    option_print = 'p',
+    option_batch = 'b',
+    option_help = 'h',
+    option_version = 'V',
+};
+
+constexpr option long_options[] = {
+    {"date", required_argument, nullptr, option_date},
+    {"time", required_argument, nullptr, option_time},
+    {"zone", required_argument, nullptr, option_zone},
+    {"longitude", required_argument, nullptr, option_longitude},
+    {"latitude", required_argument, nullptr, option_latitude},
+    {"name", required_argument, nullptr, option_name},
+    {"format", required_argument, nullptr, option_format},
+    {"print", no_argument, nullptr, option_print},
+    {"batch", required_argument, nullptr, option_batch},
+    {"help", no_argument, nullptr, option_help},
+    {"version", no_argument, nullptr, option_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The accepted form of each option's value, for the messages.
+const char* value_form(int code) {
+    switch (code) {
+        case option_date: return "YYYY-MM-DD";
+        case option_time: return "HH:MM";
+        case option_zone: return "+HH:MM or -HH:MM";
+        case option_longitude:
+        case option_latitude: return "D:M or decimal degrees";
+        case option_name: return "a text of at most 58 bytes";
+        case option_format: return "page, printer or json";
+        case option_batch: return "a file, or - for standard input";
+        default: return "";
+    }
+}
+
+std::string option_name_of(int code) {
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val == code) return std::string("--") + o.name;
+    }
+    return "?";
+}
+
+// The long options whose names begin with what was written after "--", as
+// "--a, --b".
+std::string options_starting(std::string_view written) {
+    const std::string_view prefix = written.substr(written.size() < 2 ? written.size() : 2);
+    std::string matches;
+    if (prefix.empty()) return matches;
+    for (const option& o : long_options) {
+        if (o.name == nullptr || std::string_view(o.name).substr(0, prefix.size()) != prefix)
+            continue;
+        if (!matches.empty()) matches += ", ";
+        matches += std::string("--") + o.name;
+    }
+    return matches;
+}
+
+bool single_horoscope_option(int code) {
+    return code != option_batch && code != option_help && code != option_version;
+}
+
+// The options met so far, one flag per option code.
+struct Seen {
+    bool flags[128] = {};
+    bool any_single = false;
+    int first_single = 0;
+};
+
+std::string value_error(int code, std::string_view value, const char* problem) {
+    return "velor: " + option_name_of(code) + " " + quoted(value) + ": " + problem;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text) {
+    std::string shown = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            shown += code;
+        } else {
+            shown += c;
+        }
+    }
+    return shown + "'";
+}
+
+CommandLineParse parse_command_line(int argc, char** argv) {
+    CommandLineParse parse;
+    CommandLine& command = parse.command;
+    HoroscopeRequest& request = command.request;
+    std::string_view date_text, time_text, zone_text = "+00:00";
+    Seen seen;
+    request.local.second = 30;  // as the dialogue sets it
+
+    // "+": stop at the first argument that is not an option, so that every
+    // argument is read in its place; ":": a missing value is told apart from
+    // an unknown option. getopt_long keeps its place in globals: optind = 0
+    // starts it afresh.
+    optind = 0;
+    opterr = 0;
+    for (;;) {
+        const int at = optind == 0 ? 1 : optind;
+        const int code = getopt_long(argc, argv, "+:", long_options, nullptr);
+        if (code == -1) break;
+        const std::string_view argument = at < argc ? argv[at] : "";
+
+        if (code == '?' || code == ':') {
+            const bool long_form = argument.substr(0, 2) == "--";
+            const std::string_view written =
+                long_form ? argument.substr(0, argument.find('=')) : argument.substr(0, 2);
+            if (code == ':') {
+                parse.error = "velor: " + option_name_of(optopt) + " needs a value: " +
+                              value_form(optopt);
+            } else if (long_form && optopt != 0) {
+                parse.error = "velor: " + option_name_of(optopt) + " takes no value";
+            } else if (const std::string matches = options_starting(written); long_form &&
+                       matches.find(',') != std::string::npos) {
+                parse.error = "velor: ambiguous option " + quoted(written) + ": " + matches;
+            } else {
+                parse.error = "velor: unknown option " + quoted(written) + "; see velor --help";
+            }
+            return parse;
+        }
+        if (code == option_help || code == option_version) {
+            command.action = code == option_help ? CommandAction::help : CommandAction::version;
+            return parse;
+        }
+        if (seen.flags[code]) {
+            parse.error = "velor: " + option_name_of(code) + " given twice";
+            return parse;
+        }
+        seen.flags[code] = true;
+        if (single_horoscope_option(code)) {
+            if (!seen.any_single) seen.first_single = code;
+            seen.any_single = true;
+        }
+        if (seen.flags[option_batch] && seen.any_single) {
+            parse.error = "velor: --batch cannot be combined with " +
+                          option_name_of(seen.first_single) +
+                          ": a batch takes every horoscope from its lines";
+            return parse;
+        }
+
+        const std::string_view value = optarg != nullptr ? optarg : "";
+        const char* problem = nullptr;
+        switch (code) {
+            case option_date: {
+                const auto date = parse_date(value);
+                problem = date.problem;
+                request.local.year = date.value.year;
+                request.local.month = date.value.month;
+                request.local.day = date.value.day;
+                date_text = value;
+                break;
+            }
+            case option_time: {
+                const auto time = parse_time(value, request.local);
+                problem = time.problem;
+                request.local.hour = time.value.hour;
+                request.local.minute = time.value.minute;
+                time_text = value;
+                break;
+            }
+            case option_zone: {
+                const auto zone = parse_zone(value);
+                problem = zone.problem;
+                request.zone_minutes = zone.value;
+                zone_text = value;
+                break;
+            }
+            case option_longitude: {
+                const auto angle = parse_longitude(value);
+                problem = angle.problem;
+                request.longitude_degrees = angle.value;
+                break;
+            }
+            case option_latitude: {
+                const auto angle = parse_latitude(value);
+                problem = angle.problem;
+                request.latitude_degrees = angle.value;
+                break;
+            }
+            case option_name:
+                problem = name_problem(value);
+                if (problem == nullptr) set_request_name(request, value);
+                break;
+            case option_format:
+                if (value == "page") {
+                    command.format = OutputFormat::page;
+                } else if (value == "printer") {
+                    command.format = OutputFormat::printer;
+                } else if (value == "json") {
+                    command.format = OutputFormat::json;
+                } else {
+                    problem = "expected page, printer or json";
+                }
+                break;
+            case option_print: command.print = true; break;
+            case option_batch:
+                command.action = CommandAction::batch;
+                command.batch_path = optarg;
+                if (value.empty()) problem = "expected a file, or - for standard input";
+                break;
+            default: break;
+        }
+        if (problem != nullptr) {
+            parse.error = value_error(code, value, problem);
+            return parse;
+        }
+    }
+
+    if (optind < argc) {
+        parse.error = "velor: unexpected argument " + quoted(argv[optind]) +
+                      "; the values are given with their options, see velor --help";
+        return parse;
+    }
+    if (command.action == CommandAction::batch) return parse;
+
+    for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
+        if (!seen.flags[code]) {
+            parse.error = "velor: " + option_name_of(code) + " " + value_form(code) +
+                          " is required; see velor --help";
+            return parse;
+        }
+    }
+    if (!set_ut_entries(request)) {
+        parse.error = "velor: --date " + std::string(date_text) + " --time " +
+                      std::string(time_text) + " --zone " + std::string(zone_text) + ": " +
+                      ut_year_problem;
+    }
+    return parse;
+}
+
+}  // namespace velor

@@ -1,0 +1,38 @@
+#include "cli/request.h"
+
+#include <algorithm>
+
+#include "cli/zone.h"
+#include "report/header.h"
+#include "report/horoscope.h"
+#include "report/notice.h"
+#include "report/page.h"
+#include "base/angles.h"
+
+namespace velor {
+
+void set_request_name(HoroscopeRequest& request, std::string_view name) {
+    request.name.fill('\0');
+    const std::size_t length = std::min(name.size(), request.name.size() - 1);
+    std::copy_n(name.data(), length, request.name.data());
+}
+
+bool set_ut_entries(HoroscopeRequest& request) {
+    request.ut = ut_entries(request.local, request.zone_minutes);
+    return ut_year_admitted(request.ut);
+}
+
+bool cast_request(const HoroscopeRequest& request, Run& run) {
+    run = Run{};
+    clear_page(run.page, page_rows);
+    run.entered = request.ut;
+    run.observer.longitude = deg_to_rad(request.longitude_degrees);
+    run.observer.latitude = deg_to_rad(request.latitude_degrees);
+    run.subject_name = request.name;
+    compose_header(run);
+    if (!texts_unaltered(banner_line, closing_notice)) return false;
+    cast_horoscope(run);
+    return texts_unaltered(banner_line, closing_notice);
+}
+
+}  // namespace velor

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "calendar/calendar_types.h"
+#include "report/run.h"
+
+namespace velor {
+
+// One horoscope asked for on the command line or in a batch line: the
+// entries as given, in local time, and the UT entries the dialogue would have
+// received for the same instant.
+struct HoroscopeRequest {
+    CalendarTime local{};          // as given; second 30, weekday unset
+    int zone_minutes = 0;          // offset of local time from UT
+    CalendarTime ut{};             // ut_entries of local and zone_minutes
+    double longitude_degrees = 0.0;
+    double latitude_degrees = 0.0;
+    std::array<char, subject_name_width + 1> name{};  // terminated text
+};
+
+// Copies a checked name (see name_problem) into the request.
+void set_request_name(HoroscopeRequest& request, std::string_view name);
+
+// Fills request.ut from the local entries and the zone. False when the UT
+// year leaves -6000 to 6000; the entries are kept either way.
+bool set_ut_entries(HoroscopeRequest& request);
+
+inline constexpr const char* ut_year_problem = "the UT instant falls outside the years -6000 to 6000";
+
+// The run the dialogue would have made from the UT entries, the angles and
+// the name: a fresh run, its page cleared, the Observer formed with
+// deg_to_rad, then compose_header and cast_horoscope. False when the banner
+// line or the closing notice has been altered (the run is then unfinished).
+bool cast_request(const HoroscopeRequest& request, Run& run);
+
+}  // namespace velor

@@ -1,0 +1,60 @@
+#include "console/line_editor.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/terminal_mode.h"
+
+namespace velor {
+namespace {
+
+constexpr int backspace = 8;
+constexpr int delete_key = 127;  // what most terminals send for Backspace
+
+// The terminal is back in its own settings whichever way the editor returns.
+struct KeyModeScope {
+    int fd;
+    explicit KeyModeScope(int fd_) : fd(fd_) { enter_key_mode(fd); }
+    ~KeyModeScope() { leave_key_mode(fd); }
+    KeyModeScope(const KeyModeScope&) = delete;
+    KeyModeScope& operator=(const KeyModeScope&) = delete;
+};
+
+}  // namespace
+
+bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text) {
+    if (text.empty()) return true;
+    const std::size_t limit = std::min(static_cast<std::size_t>(std::max(width, 0)), text.size() - 1);
+
+    std::size_t held = std::min(default_text.size(), limit);
+    std::memmove(text.data(), default_text.data(), held);  // the default may be the text itself
+    std::fwrite(text.data(), 1, held, console.output);
+
+    // The rest of an answer's line is read in the terminal's line mode, before
+    // the switch to single keys.
+    discard_rest_of_line(console);
+    const KeyModeScope key_mode(console.input);
+
+    for (;;) {
+        const int key = read_key(console);
+        if (key == end_of_input) {
+            text[held] = '\0';
+            return false;
+        }
+        if (key == backspace || key == delete_key) {
+            if (held > 0) {
+                std::fputs("\b \b", console.output);
+                --held;
+            }
+        } else if (held < limit) {
+            if (key >= 32 && key <= 126) std::fputc(key, console.output);
+            text[held++] = static_cast<char>(key);
+        }
+        if (key == '\n' || key == '\r') break;
+    }
+    if (held > 0 && (text[held - 1] == '\n' || text[held - 1] == '\r')) --held;
+    text[held] = '\0';
+    return true;
+}
+
+}  // namespace velor

@@ -1,0 +1,26 @@
+#pragma once
+#include <span>
+
+#include "calendar/calendar_types.h"
+#include "report/page.h"
+#include "ephemeris/body_position.h"
+
+namespace velor {
+
+// A longitude (radians, any number of turns) in degrees as the body line
+// prints it: reduced to one turn, then in [0, 360].
+double body_line_degrees(double x);
+
+// Writes at (row, column) from the base cell "%7.3f deg., %s %2i%%, %s %2i%%"
+// with the longitude in degrees in [0, 360], the nakshatra name and per-cent
+// and the Tamil sign name and per-cent of x (sidereal, radians), then a blank
+// where the text's terminator would go. At most 46 characters and the blank.
+void format_body_line(Page& page, int base, int column, int row, double x);
+
+// Composes the terminated text "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%" for
+// the Moon, made sidereal for the instant: nakshatra name and per-cent,
+// English and Tamil sign names and the per-cent through the sign. At most 59
+// characters; a shorter text buffer gets as much as fits, still terminated.
+void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon);
+
+}  // namespace velor

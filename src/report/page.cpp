@@ -1,0 +1,70 @@
+#include "report/page.h"
+
+namespace velor {
+namespace {
+
+bool writable(int position) {
+    return position >= 0 && position < page_size && position % page_row_length < page_text_columns;
+}
+
+}  // namespace
+
+void clear_page(Page& page, int rows) {
+    if (rows <= 0) return;
+    if (rows > page_rows) rows = page_rows;
+    for (int r = 0; r < rows; ++r) {
+        const int start = r * page_row_length;
+        for (int c = 0; c < page_text_columns; ++c) page.cells[start + c] = ' ';
+        page.cells[start + 78] = '\r';
+        page.cells[start + 79] = '\n';
+    }
+    page.cells[rows * page_row_length - 1] = '\0';
+}
+
+void put_cell(Page& page, int base, int column, int row, char c) {
+    const int position = base + row * page_row_length + column;
+    if (writable(position)) page.cells[position] = c;
+}
+
+char get_cell(const Page& page, int base, int column, int row) {
+    const int position = base + row * page_row_length + column;
+    if (position < 0 || position >= page_size) return '\0';
+    return page.cells[position];
+}
+
+void put_text(Page& page, int base, int column, int row, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        put_cell(page, base, column + static_cast<int>(i), row, text[i]);
+    }
+}
+
+void fill_row(Page& page, int base, int row, int count, char c) {
+    for (int i = 0; i < count; ++i) put_cell(page, base, i, row, c);
+}
+
+void fill_column(Page& page, int base, int column, int count, char c) {
+    for (int i = 0; i < count; ++i) put_cell(page, base, column, i, c);
+}
+
+void print_rows(std::FILE* out, const Page& page, int base, int first, int count) {
+    int start = base + first * page_row_length;
+    int length = count * page_row_length;
+    if (start < 0) {
+        length += start;
+        start = 0;
+    }
+    if (start + length > page_text_length) length = page_text_length - start;
+    if (length > 0) std::fwrite(page.cells.data() + start, 1, static_cast<std::size_t>(length), out);
+    std::fputc('\n', out);
+}
+
+void print_star_rule(std::FILE* out) {
+    std::fputc('\n', out);
+    for (int i = 0; i < 78; ++i) std::fputc('*', out);
+}
+
+std::string_view page_text(const Page& page) {
+    return std::string_view(page.cells.data(), page_text_length);
+}
+
+}  // namespace velor

@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "report/page.h"
+#include "ephemeris/body_position.h"
+
+namespace velor {
+
+// A square chart covers 33 columns by 21 rows from its base cell (top-left
+// corner): a 4 x 4 grid of cells 8 columns by 5 rows, the central 2 x 2 block
+// opened for the title. Signs run clockwise from the second cell of the top
+// row. Positions below are (column, row) offsets from the base cell.
+inline constexpr int chart_columns = 33;
+inline constexpr int chart_rows = 21;
+
+// Top-left corner of each sign's cell, by sign index.
+inline constexpr std::array<int, 12> chart_cell_columns = {8, 16, 24, 24, 24, 24, 16, 8, 0, 0, 0, 0};
+inline constexpr std::array<int, 12> chart_cell_rows = {0, 0, 0, 5, 10, 15, 15, 15, 15, 10, 5, 0};
+
+// The sign, 0 to 11, in whose cell a chart places a body at longitude x
+// (radians, any number of turns).
+int chart_sign_index(double x);
+
+// Draws the grid, writes the 9-character title across the centre row and
+// places the ten body codes in report order. The chart's area must be blank
+// beforehand: a slot is free when its first character is a blank.
+void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title);
+
+// The grid alone.
+void draw_chart_grid(Page& page, int base);
+
+// Writes the two-character code into the first free slot of the cell of the
+// sign of x (radians, any number of turns).
+void place_body_code(Page& page, int base, double x, std::string_view code);
+
+// Page position for the next code in the cell whose corner is given: the
+// first slot of rows 1 to 4 (columns 2 then 5) whose first character is a
+// blank, or, with all eight taken, the cell's lower-left border crossing.
+int find_free_slot(const Page& page, int corner);
+
+}  // namespace velor

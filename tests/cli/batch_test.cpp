@@ -1,0 +1,160 @@
+// Batch lines: how they are read (bounded, line by line), which are skipped,
+// how their fields are split, and a small batch from end to end in memory.
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace velor {
+namespace {
+
+std::vector<std::string> read_all(const std::string& input, std::vector<bool>* too_long = nullptr) {
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    std::vector<std::string> lines;
+    BatchLine line;
+    while (in != nullptr && read_batch_line(in, line)) {
+        lines.emplace_back(line.text.data(), line.length);
+        if (too_long != nullptr) too_long->push_back(line.too_long);
+    }
+    if (in != nullptr) std::fclose(in);
+    return lines;
+}
+
+TEST(ReadBatchLine, LinesWithoutTheirEndsTheLastOneUnended) {
+    EXPECT_EQ(read_all("a\nb,c\r\n\n\r\nlast"),
+              (std::vector<std::string>{"a", "b,c", "", "", "last"}));
+    EXPECT_EQ(read_all(""), std::vector<std::string>{});
+    EXPECT_EQ(read_all(std::string("a\0b\n", 4)), (std::vector<std::string>{std::string("a\0b", 3)}))
+        << "a NUL byte stays in the line, for the parsers to refuse";
+}
+
+TEST(ReadBatchLine, AnOverLongLineIsFlaggedAndSkippedToItsLineFeed) {
+    const std::string longest(batch_line_limit, 'x');
+    std::vector<bool> too_long;
+    const auto lines = read_all(longest + "\n" + longest + "yz\nnext\n" + longest + "y", &too_long);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(too_long, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(lines[0], longest);
+    EXPECT_EQ(lines[2], "next") << "the line after an over-long one is read whole";
+}
+
+TEST(ParseBatchLine, SkipsBlankAndCommentLines) {
+    HoroscopeRequest request;
+    for (const char* line : {"", "   ", "\t", "# date,time,zone,longitude,latitude,name", "#"}) {
+        EXPECT_EQ(parse_batch_line(line, request).kind, BatchLineKind::skipped) << "'" << line << "'";
+    }
+}
+
+TEST(ParseBatchLine, TheNameIsAllAfterTheFifthComma) {
+    HoroscopeRequest request;
+    const BatchLineParse p =
+        parse_batch_line("2000-01-01,03:15,+05:30,80:16,-13.5,Kumar, Ravi, Chennai", request);
+    ASSERT_EQ(p.kind, BatchLineKind::horoscope) << p.problem;
+    EXPECT_STREQ(request.name.data(), "Kumar, Ravi, Chennai");
+    EXPECT_EQ(request.local.year, 2000);
+    EXPECT_EQ(request.local.hour, 3);
+    EXPECT_EQ(request.local.minute, 15);
+    EXPECT_EQ(request.local.second, 30);
+    EXPECT_EQ(request.zone_minutes, 330);
+    EXPECT_EQ(request.ut.year, 1999);
+    EXPECT_EQ(request.ut.hour, 21);
+    EXPECT_EQ(request.longitude_degrees, (80 * 60 + 16) / 60.0);
+    EXPECT_EQ(request.latitude_degrees, -13.5);
+
+    ASSERT_EQ(parse_batch_line("1991-09-01,12:00,,0,0,", request).kind, BatchLineKind::horoscope);
+    EXPECT_EQ(request.zone_minutes, 0) << "an empty zone is UT";
+    EXPECT_STREQ(request.name.data(), "") << "an empty name; nothing left of the line before";
+}
+
+TEST(ParseBatchLine, ABadLineSaysWhichFieldAndWhatIsWrong) {
+    struct Case {
+        const char* line;
+        std::string problem;
+    } cases[] = {
+        {"1991-09-01", "expected date,time,zone,longitude,latitude,name, found 1 field"},
+        {"1991-09-01,12:00,+05:30,80:16,13:05",
+         "expected date,time,zone,longitude,latitude,name, found 5 fields"},
+        {"1991-13-01,12:00,,0,0,x", "date '1991-13-01': the month must be 01 to 12"},
+        {" 1991-09-01,12:00,,0,0,x",
+         "date ' 1991-09-01': expected YYYY-MM-DD, e.g. 1991-09-01, or -YYYY-MM-DD before the "
+         "era, e.g. -0044-03-15"},
+        {"1991-09-01,24:00,,0,0,x", "time '24:00': the hour must be 00 to 23"},
+        {"1991-09-01,12:00,IST,0,0,x", "zone 'IST': expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"1991-09-01,12:00,,190,0,x", "longitude '190': the longitude must be -180 to 180 degrees"},
+        {"1991-09-01,12:00,,0,-91,x", "latitude '-91': the latitude must be -90 to 90 degrees"},
+        {"1991-09-01,12:00,,0,0,a\tb", "name 'a\\x09b': the name must hold no control characters"},
+        {"6000-12-31,23:00,-05:00,0,0,x",
+         "date, time and zone '6000-12-31,23:00,-05:00': the UT instant falls outside the years "
+         "-6000 to 6000"},
+    };
+    for (const Case& c : cases) {
+        HoroscopeRequest request;
+        const BatchLineParse p = parse_batch_line(c.line, request);
+        EXPECT_EQ(p.kind, BatchLineKind::bad) << c.line;
+        EXPECT_EQ(p.problem, c.problem) << c.line;
+    }
+}
+
+struct Captured {
+    std::string out, err;
+    int status;
+};
+
+Captured run_batch_on(const std::string& input) {
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    char* out_text = nullptr;
+    char* err_text = nullptr;
+    std::size_t out_size = 0, err_size = 0;
+    std::FILE* out = open_memstream(&out_text, &out_size);
+    std::FILE* err = open_memstream(&err_text, &err_size);
+    Captured c;
+    c.status = run_batch(in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    c.out.assign(out_text, out_size);
+    c.err.assign(err_text, err_size);
+    std::free(out_text);
+    std::free(err_text);
+    return c;
+}
+
+TEST(RunBatch, OneJsonLinePerHoroscopeInOrderAndOneMessagePerBadLine) {
+    const Captured c = run_batch_on(
+        "# a comment\n"
+        "1991-09-01,17:30,+05:30,80:16,13:05,Ravi\n"
+        "\n"
+        "1991-13-01,12:00,,0,0,Bad month\n"
+        "2000-01-01,00:00,,0,0,Second\n" +
+        std::string(2000, 'x') + "\n" + "-0044-03-15,12:00,+01:00,12:29,41:54,Third");
+    EXPECT_EQ(c.status, 1) << "a line failed";
+    EXPECT_EQ(c.err,
+              "velor: line 4: date '1991-13-01': the month must be 01 to 12\n"
+              "velor: line 6: longer than 1024 bytes; the line is skipped\n");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < c.out.size();) {
+        const std::size_t end = c.out.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "every object ends its line";
+        lines.push_back(c.out.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 16), "{\"name\":\"Ravi\",\"");
+    EXPECT_EQ(lines[1].substr(0, 18), "{\"name\":\"Second\",\"");
+    EXPECT_EQ(lines[2].substr(0, 17), "{\"name\":\"Third\",\"");
+}
+
+TEST(RunBatch, AllGoodIsStatusZero) {
+    const Captured c = run_batch_on("1991-09-01,12:00,,0,0,\n");
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.err, "");
+    EXPECT_EQ(std::count(c.out.begin(), c.out.end(), '\n'), 1);
+}
+
+}  // namespace
+}  // namespace velor

@@ -1,0 +1,227 @@
+// The parsers of the command-line entries: the forms they take, the bounds
+// they keep (those of the dialogue) and the sentence each refusal gives.
+#include "cli/entries.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velor {
+namespace {
+
+std::string problem_text(const char* problem) { return problem == nullptr ? "(accepted)" : problem; }
+
+TEST(CommandLineDate, AcceptsFourDigitYearsWithTheDialoguesNumbering) {
+    struct Case {
+        const char* text;
+        int year, month, day;
+        const char* why;
+    } cases[] = {
+        {"1991-09-01", 1991, 9, 1, "the dialogue's default date"},
+        {"-0044-03-15", -44, 3, 15, "44 BC: the minus sign is the dialogue's BC sign"},
+        {"0000-06-15", 0, 6, 15, "year 0 is kept; the calendar takes it as 1 BC"},
+        {"-0000-06-15", 0, 6, 15, "minus zero is zero"},
+        {"-6000-01-01", -6000, 1, 1, "lowest year of the dialogue"},
+        {"6000-12-32", 6000, 12, 32, "highest year, day 32 as the dialogue admits"},
+        {"2023-02-31", 2023, 2, 31, "a day past the month's end counts on later, as in the dialogue"},
+    };
+    for (const Case& c : cases) {
+        const auto parse = parse_date(c.text);
+        EXPECT_EQ(parse.problem, nullptr) << c.text << " (" << c.why << "): " << problem_text(parse.problem);
+        EXPECT_EQ(parse.value.year, c.year) << c.text;
+        EXPECT_EQ(parse.value.month, c.month) << c.text;
+        EXPECT_EQ(parse.value.day, c.day) << c.text;
+        EXPECT_EQ(parse.value.second, 30) << c.text << ": the dialogue's second";
+        EXPECT_EQ(parse.value.weekday, 0) << c.text << ": weekday left unset";
+    }
+}
+
+TEST(CommandLineDate, RefusesOtherFormsAndValuesOutsideTheDialoguesBounds) {
+    const std::string form = "expected YYYY-MM-DD";
+    struct Case {
+        const char* text;
+        std::string problem;  // the start of the sentence
+    } cases[] = {
+        {"91-09-01", form},      {"1991-9-01", form},     {"1991-09-1", form},
+        {"1991/09/01", form},    {"+1991-09-01", form},   {"1991-09-01 ", form},
+        {"", form},              {"--044-03-15", form},   {"1991-09-0x", form},
+        {"19910-09-01", form},   {"-6001-01-01", "the year must be -6000 to 6000"},
+        {"6001-01-01", "the year must be -6000 to 6000"},
+        {"1991-00-01", "the month must be 01 to 12"},
+        {"1991-13-01", "the month must be 01 to 12"},
+        {"1991-09-00", "the day must be 01 to 32"},
+        {"1991-09-33", "the day must be 01 to 32"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = problem_text(parse_date(c.text).problem);
+        EXPECT_EQ(got.substr(0, c.problem.size()), c.problem) << "'" << c.text << "': got " << got;
+    }
+}
+
+TEST(CommandLineTime, HoursAndMinutesInTwoDigitsEach) {
+    CalendarTime date{};
+    date.year = 1991;
+    const auto noon = parse_time("12:00", date);
+    EXPECT_EQ(noon.problem, nullptr);
+    EXPECT_EQ(noon.value.year, 1991) << "the date is kept";
+    EXPECT_EQ(noon.value.hour, 12);
+    const auto last = parse_time("23:59", date);
+    EXPECT_EQ(last.value.hour, 23);
+    EXPECT_EQ(last.value.minute, 59);
+
+    struct Case {
+        const char* text;
+        const char* problem;
+    } refused[] = {
+        {"5:45", "expected HH:MM, e.g. 05:45"},  {"05:5", "expected HH:MM, e.g. 05:45"},
+        {"0545", "expected HH:MM, e.g. 05:45"},  {"05:45:30", "expected HH:MM, e.g. 05:45"},
+        {"-1:00", "expected HH:MM, e.g. 05:45"}, {"24:00", "the hour must be 00 to 23"},
+        {"23:60", "the minute must be 00 to 59"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(problem_text(parse_time(c.text, date).problem), c.problem) << c.text;
+    }
+}
+
+TEST(CommandLineZone, SignedOffsetsFromMinusTwelveToPlusFourteenHours) {
+    struct Case {
+        const char* text;
+        int minutes;
+    } accepted[] = {
+        {"+05:30", 330}, {"-03:30", -210}, {"+00:00", 0}, {"-00:00", 0},
+        {"-12:00", -720}, {"+14:00", 840}, {"+05:45", 345},
+    };
+    for (const Case& c : accepted) {
+        const auto parse = parse_zone(c.text);
+        EXPECT_EQ(parse.problem, nullptr) << c.text;
+        EXPECT_EQ(parse.value, c.minutes) << c.text;
+    }
+    struct Refusal {
+        const char* text;
+        const char* problem;
+    } refused[] = {
+        {"05:30", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"+5:30", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"+0530", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"UTC", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"-12:01", "the offset must be -12:00 to +14:00"},
+        {"+14:01", "the offset must be -12:00 to +14:00"},
+        {"+15:00", "the offset must be -12:00 to +14:00"},
+        {"+05:60", "the minutes must be 00 to 59"},
+    };
+    for (const Refusal& c : refused) {
+        EXPECT_EQ(problem_text(parse_zone(c.text).problem), c.problem) << c.text;
+    }
+}
+
+TEST(CommandLineAngle, DegreesAndMinutesCountedAsTheDialogueCountsThem) {
+    // The dialogue forms (degrees * 60 + minutes) / 60.0 from its two signed
+    // fields; the same degrees and minutes must give the very same double.
+    struct Case {
+        const char* text;
+        int dialogue_degrees, dialogue_minutes;
+    } cases[] = {
+        {"80:16", 80, 16},   {"-64:30", -64, -30}, {"-10:30", -10, -30}, {"-0:30", 0, -30},
+        {"+13:05", 13, 5},   {"0:0", 0, 0},         {"180:00", 180, 0},   {"-180:0", -180, 0},
+        {"013:5", 13, 5},    {"-33:55", -33, -55},
+    };
+    for (const Case& c : cases) {
+        const auto parse = parse_longitude(c.text);
+        const double dialogue = (c.dialogue_degrees * 60 + c.dialogue_minutes) / 60.0;
+        EXPECT_EQ(parse.problem, nullptr) << c.text;
+        EXPECT_EQ(parse.value, dialogue) << c.text << ": expected " << dialogue << ", got "
+                                         << parse.value << ", difference " << parse.value - dialogue;
+    }
+    EXPECT_EQ(parse_longitude("-10:30").value, -10.5) << "the sign belongs to the whole angle";
+}
+
+TEST(CommandLineAngle, DecimalDegrees) {
+    struct Case {
+        const char* text;
+        double degrees;
+    } cases[] = {
+        {"80.27", 80.27}, {"-64.5", -64.5}, {"+0.25", 0.25}, {"80", 80.0},
+        {"180.0", 180.0}, {"-180", -180.0}, {"13.0833333333333333333", 13.0833333333333333333},
+    };
+    for (const Case& c : cases) {
+        const auto parse = parse_longitude(c.text);
+        EXPECT_EQ(parse.problem, nullptr) << c.text;
+        EXPECT_EQ(parse.value, c.degrees) << c.text;
+    }
+    EXPECT_EQ(parse_latitude("-90").value, -90.0);
+    EXPECT_EQ(parse_latitude("89.999").value, 89.999);
+}
+
+TEST(CommandLineAngle, RefusedForms) {
+    const char* form = "expected D:M or decimal degrees, e.g. 80:16, -64:30 or 80.27";
+    struct Case {
+        const char* text;
+        const char* longitude_problem;
+        const char* latitude_problem;
+    } cases[] = {
+        {"", form, form},
+        {"80:16:30", form, form},
+        {"80:", form, form},
+        {":16", form, form},
+        {"80:-16", form, form},
+        {"1000:00", form, form},
+        {"80:160", form, form},
+        {"8e1", form, form},
+        {"inf", form, form},
+        {"nan", form, form},
+        {"0x50", form, form},
+        {".5", form, form},
+        {"5.", form, form},
+        {"--5", form, form},
+        {"80.2.7", form, form},
+        {"80:60", "the minutes must be 0 to 59", "the minutes must be 0 to 59"},
+        {"180:01", "the longitude must be -180 to 180 degrees", "the latitude must be -90 to 90 degrees"},
+        {"-180.5", "the longitude must be -180 to 180 degrees", "the latitude must be -90 to 90 degrees"},
+        {"90:01", nullptr, "the latitude must be -90 to 90 degrees"},
+        {"-90.0001", nullptr, "the latitude must be -90 to 90 degrees"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problem_text(parse_longitude(c.text).problem), problem_text(c.longitude_problem))
+            << "longitude '" << c.text << "'";
+        EXPECT_EQ(problem_text(parse_latitude(c.text).problem), problem_text(c.latitude_problem))
+            << "latitude '" << c.text << "'";
+    }
+}
+
+TEST(CommandLineName, AtMost58BytesOfUtf8WithoutControlCharacters) {
+    const std::string longest(58, 'a');
+    struct Case {
+        std::string text;
+        const char* problem;
+        const char* why;
+    } cases[] = {
+        {"", nullptr, "empty, the default"},
+        {"Ravi Kumar, Chennai", nullptr, "commas and blanks"},
+        {longest, nullptr, "58 bytes, the width of the name field"},
+        {longest + "a", "the name must be at most 58 bytes", "59 bytes"},
+        {std::string(28, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9" + std::string(24, 'a'), nullptr,
+         "58 bytes with three two-byte letters"},
+        {std::string(57, 'a') + "\xc3\xa9", "the name must be at most 58 bytes",
+         "a two-byte letter at the end makes 59 bytes"},
+        {"\xe0\xae\xb0\xe0\xae\xb5\xe0\xae\xbf", nullptr, "three-byte letters"},
+        {"\xf0\x9f\x8c\x99", nullptr, "a four-byte character"},
+        {"\xc3", "the name must be valid UTF-8", "a sequence cut short"},
+        {"a\x80" "b", "the name must be valid UTF-8", "a stray continuation byte"},
+        {"\xc0\xaf", "the name must be valid UTF-8", "an overlong form"},
+        {"\xe0\x80\xaf", "the name must be valid UTF-8", "an overlong three-byte form"},
+        {"\xed\xa0\x80", "the name must be valid UTF-8", "a surrogate"},
+        {"\xf4\x90\x80\x80", "the name must be valid UTF-8", "beyond U+10FFFF"},
+        {"\xff", "the name must be valid UTF-8", "a byte UTF-8 never uses"},
+        {"Ravi\tKumar", "the name must hold no control characters", "a tab"},
+        {std::string("Ra\0vi", 5), "the name must hold no control characters", "a NUL byte"},
+        {"Ravi\x7f", "the name must hold no control characters", "DEL"},
+        {"Ravi\xc2\x85", "the name must hold no control characters", "a C1 control, U+0085"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problem_text(name_problem(c.text)), problem_text(c.problem)) << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace velor

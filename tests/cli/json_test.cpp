@@ -1,0 +1,130 @@
+// The JSON writer's strings and numbers, and the run the command line casts:
+// the tables it keeps for the JSON and its agreement with the page.
+#include "cli/json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "report/horoscope.h"
+#include "reckoning/ayanamsa.h"
+
+namespace velor {
+namespace {
+
+template <class Write>
+std::string written(Write write) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    write(out);
+    std::fclose(out);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+}
+
+TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
+    struct Case {
+        std::string text, json;
+    } cases[] = {
+        {"Ravi", "\"Ravi\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"a\\b", "\"a\\\\b\""},
+        {"a\nb\t\x01\x7f", "\"a\\u000ab\\u0009\\u0001\\u007f\""},
+        {"Kum\xc3\xa1r", "\"Kum\xc3\xa1r\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(written([&](std::FILE* out) { write_json_string(out, c.text); }), c.json);
+    }
+}
+
+TEST(JsonNumber, ReadsBackAsTheSameDouble) {
+    const double values[] = {0.1,          1.0 / 3.0,  -0.0,    22.2637852572432, 1e-300,
+                             6.283185308, 359.99999999999994, -1.7976931348623157e308, 5e-324};
+    for (const double v : values) {
+        const std::string text = written([&](std::FILE* out) { write_json_number(out, v); });
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+        EXPECT_EQ(std::signbit(std::strtod(text.c_str(), nullptr)), std::signbit(v)) << text;
+    }
+    EXPECT_EQ(written([](std::FILE* out) { write_json_number(out, std::numeric_limits<double>::infinity()); }),
+              "null");
+    EXPECT_EQ(written([](std::FILE* out) { write_json_number(out, std::nan("")); }), "null");
+}
+
+HoroscopeRequest chennai() {
+    HoroscopeRequest r;
+    r.local.year = 1991;
+    r.local.month = 9;
+    r.local.day = 1;
+    r.local.hour = 17;
+    r.local.minute = 30;
+    r.local.second = 30;
+    r.zone_minutes = 330;
+    r.longitude_degrees = (80 * 60 + 16) / 60.0;
+    r.latitude_degrees = (13 * 60 + 5) / 60.0;
+    set_request_name(r, "Ravi");
+    EXPECT_TRUE(set_ut_entries(r));
+    return r;
+}
+
+TEST(CastRequest, TheRunKeepsTheTableOnEitherSideOfTheSiderealPass) {
+    velor::Run run;
+    ASSERT_TRUE(cast_request(chennai(), run));
+    EXPECT_EQ(run.entered.hour, 12) << "the UT entries are the run's entries";
+    EXPECT_EQ(run.ayanamsa, ayanamsa(run.now));
+    for (std::size_t slot = 0; slot < run.bodies.size(); ++slot) {
+        EXPECT_EQ(run.sidereal[slot].longitude,
+                  sidereal_longitude(run.now, run.tropical[slot].longitude))
+            << "slot " << slot;
+        EXPECT_EQ(run.bodies[slot].longitude, run.sidereal[slot].longitude * 9.0)
+            << "slot " << slot << ": the navaamsam transform comes after";
+    }
+    EXPECT_EQ(run.tropical[slot_sun].longitude, run.sun.longitude);
+    EXPECT_EQ(run.tropical[slot_moon].longitude, run.moon.longitude);
+}
+
+TEST(CastRequest, AFreshRunEachTime) {
+    // A batch reuses one run: nothing of a longer name or an earlier page may
+    // survive into the next horoscope.
+    HoroscopeRequest first = chennai();
+    set_request_name(first, std::string(58, 'W'));
+    HoroscopeRequest second = chennai();
+    set_request_name(second, "Ravi");
+    velor::Run reused, fresh;
+    ASSERT_TRUE(cast_request(first, reused));
+    ASSERT_TRUE(cast_request(second, reused));
+    ASSERT_TRUE(cast_request(second, fresh));
+    EXPECT_EQ(page_text(reused.page), page_text(fresh.page));
+    EXPECT_EQ(std::string(reused.subject_name.data()), "Ravi");
+}
+
+TEST(HoroscopeJson, OneLineReadFromTheRun) {
+    const HoroscopeRequest request = chennai();
+    velor::Run run;
+    ASSERT_TRUE(cast_request(request, run));
+    const std::string json = written([&](std::FILE* out) { write_horoscope_json(out, request, run); });
+    EXPECT_EQ(json.find('\n'), std::string::npos);
+    EXPECT_EQ(json.substr(0, 16), "{\"name\":\"Ravi\",\"");
+    EXPECT_NE(json.find("\"local\":{\"year\":1991,\"month\":9,\"day\":1,\"hour\":17,\"minute\":30,"
+                        "\"second\":30,\"zone_minutes\":330}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"ut\":{\"year\":1991,\"month\":9,\"day\":1,\"hour\":12,\"minute\":0,"
+                        "\"second\":30}"),
+              std::string::npos)
+        << json;
+    char day_time[64];
+    std::snprintf(day_time, sizeof day_time, "\"day_time\":{\"day\":%d,\"seconds\":%d}", run.now.day,
+                  run.now.seconds);
+    EXPECT_NE(json.find(day_time), std::string::npos) << json;
+    EXPECT_EQ(json.substr(json.size() - 3), "}]}");
+}
+
+}  // namespace
+}  // namespace velor

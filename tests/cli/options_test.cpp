@@ -1,0 +1,173 @@
+// The options as getopt_long reads them: what a full command line fills in,
+// and the one-line message of every kind of bad argument.
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "report/notice.h"
+
+namespace velor {
+namespace {
+
+// The parse keeps pointers into the arguments (the batch path), so they are
+// held until the next parse.
+CommandLineParse parse(std::initializer_list<const char*> arguments) {
+    static std::vector<std::string> held;
+    held.assign({"velor"});
+    for (const char* a : arguments) held.emplace_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : held) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return parse_command_line(static_cast<int>(held.size()), argv.data());
+}
+
+TEST(CommandLineOptions, AFullCommandLineFillsTheRequest) {
+    const CommandLineParse p =
+        parse({"--date", "2000-01-01", "--time", "03:15", "--zone", "+05:30", "--longitude",
+               "80:16", "--latitude", "-13.5", "--name", "Ravi, Kumar", "--format", "json", "--print"});
+    ASSERT_EQ(p.error, "");
+    const CommandLine& c = p.command;
+    EXPECT_EQ(c.action, CommandAction::cast);
+    EXPECT_EQ(c.format, OutputFormat::json);
+    EXPECT_TRUE(c.print);
+    const HoroscopeRequest& r = c.request;
+    EXPECT_EQ(r.local.year, 2000);
+    EXPECT_EQ(r.local.month, 1);
+    EXPECT_EQ(r.local.day, 1);
+    EXPECT_EQ(r.local.hour, 3);
+    EXPECT_EQ(r.local.minute, 15);
+    EXPECT_EQ(r.local.second, 30);
+    EXPECT_EQ(r.zone_minutes, 330);
+    EXPECT_EQ(r.ut.year, 1999) << "the UT entries are set";
+    EXPECT_EQ(r.ut.month, 12);
+    EXPECT_EQ(r.ut.day, 31);
+    EXPECT_EQ(r.ut.hour, 21);
+    EXPECT_EQ(r.ut.minute, 45);
+    EXPECT_EQ(r.longitude_degrees, (80 * 60 + 16) / 60.0);
+    EXPECT_EQ(r.latitude_degrees, -13.5);
+    EXPECT_STREQ(r.name.data(), "Ravi, Kumar");
+}
+
+TEST(CommandLineOptions, DefaultsEqualsFormsAndAbbreviations) {
+    const CommandLineParse p = parse({"--time=12:00", "--lat=0", "--date=1991-09-01", "--lon", "0"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.command.format, OutputFormat::page);
+    EXPECT_FALSE(p.command.print);
+    EXPECT_EQ(p.command.request.zone_minutes, 0) << "UT by default";
+    EXPECT_STREQ(p.command.request.name.data(), "") << "no name by default";
+    EXPECT_EQ(p.command.request.ut.hour, 12);
+
+    // A value that looks like an option is still the value.
+    const CommandLineParse negative =
+        parse({"--date", "-0044-03-15", "--time", "12:00", "--longitude", "-10:30", "--latitude",
+               "-0:30", "--zone", "-05:00"});
+    ASSERT_EQ(negative.error, "");
+    EXPECT_EQ(negative.command.request.local.year, -44);
+    EXPECT_EQ(negative.command.request.longitude_degrees, -10.5);
+    EXPECT_EQ(negative.command.request.latitude_degrees, -0.5);
+    EXPECT_EQ(negative.command.request.ut.hour, 17);
+}
+
+TEST(CommandLineOptions, BatchHelpAndVersion) {
+    const CommandLineParse batch = parse({"--batch", "-"});
+    ASSERT_EQ(batch.error, "");
+    EXPECT_EQ(batch.command.action, CommandAction::batch);
+    EXPECT_STREQ(batch.command.batch_path, "-");
+    EXPECT_EQ(parse({"--help"}).command.action, CommandAction::help);
+    EXPECT_EQ(parse({"--version"}).command.action, CommandAction::version);
+    EXPECT_EQ(parse({"--date", "1991-09-01", "--help", "--bogus"}).command.action,
+              CommandAction::help)
+        << "taken as soon as met";
+    EXPECT_EQ(parse({"--bogus", "--help"}).error, "velor: unknown option '--bogus'; see velor --help")
+        << "a problem before it comes first";
+}
+
+TEST(CommandLineOptions, VersionIsTheBannersVersion) {
+    const std::string version = program_version();
+    ASSERT_EQ(version.substr(0, 6), "velor ");
+    EXPECT_EQ(std::string(banner_line.substr(0, version.size() + 1)),
+              "VELOR " + version.substr(6) + " ");
+}
+
+TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--bogus"}, "velor: unknown option '--bogus'; see velor --help"},
+        {{"--bogus=1"}, "velor: unknown option '--bogus'; see velor --help"},
+        {{"-d", "1991-09-01"}, "velor: unknown option '-d'; see velor --help"},
+        {{"--l", "0"}, "velor: ambiguous option '--l': --longitude, --latitude"},
+        {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
+        {{"--zone"}, "velor: --zone needs a value: +HH:MM or -HH:MM"},
+        {{"--date", "1991-09-01", "--time"}, "velor: --time needs a value: HH:MM"},
+        {{"--batch"}, "velor: --batch needs a value: a file, or - for standard input"},
+        {{"--print=yes"}, "velor: --print takes no value"},
+        {{"--date", "1991-9-1"},
+         "velor: --date '1991-9-1': expected YYYY-MM-DD, e.g. 1991-09-01, or -YYYY-MM-DD before "
+         "the era, e.g. -0044-03-15"},
+        {{"--date", "7000-01-01"}, "velor: --date '7000-01-01': the year must be -6000 to 6000"},
+        {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
+        {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 32"},
+        {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45"},
+        {{"--zone", "+5:30"}, "velor: --zone '+5:30': expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {{"--zone", "-13:00"}, "velor: --zone '-13:00': the offset must be -12:00 to +14:00"},
+        {{"--longitude", "east"},
+         "velor: --longitude 'east': expected D:M or decimal degrees, e.g. 80:16, -64:30 or 80.27"},
+        {{"--longitude", "181"}, "velor: --longitude '181': the longitude must be -180 to 180 degrees"},
+        {{"--latitude", "91:00"}, "velor: --latitude '91:00': the latitude must be -90 to 90 degrees"},
+        {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
+        {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
+        {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer or json"},
+        {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
+        {{"--date", "1991-09-01", "--date", "1991-09-02"}, "velor: --date given twice"},
+        {{"--print", "--print"}, "velor: --print given twice"},
+        {{"--batch", "a", "--batch", "b"}, "velor: --batch given twice"},
+        {{"--batch", "-", "--name", "x"},
+         "velor: --batch cannot be combined with --name: a batch takes every horoscope from its lines"},
+        {{"--format", "json", "--batch", "-"},
+         "velor: --batch cannot be combined with --format: a batch takes every horoscope from its "
+         "lines"},
+        {{"--date", "1991-09-01", "1991"},
+         "velor: unexpected argument '1991'; the values are given with their options, see velor "
+         "--help"},
+        {{"--date", "1991-09-01", "--", "--time"},
+         "velor: unexpected argument '--time'; the values are given with their options, see velor "
+         "--help"},
+        {{"--time", "12:00", "--longitude", "0", "--latitude", "0"},
+         "velor: --date YYYY-MM-DD is required; see velor --help"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--latitude", "0"},
+         "velor: --longitude D:M or decimal degrees is required; see velor --help"},
+        {{"--print"}, "velor: --date YYYY-MM-DD is required; see velor --help"},
+        {{"--date", "-6000-01-01", "--time", "05:00", "--zone", "+05:30", "--longitude", "0",
+          "--latitude", "0"},
+         "velor: --date -6000-01-01 --time 05:00 --zone +05:30: the UT instant falls outside the "
+         "years -6000 to 6000"},
+        {{"--date", "6000-12-31", "--time", "20:00", "--zone", "-04:00", "--longitude", "0",
+          "--latitude", "0"},
+         "velor: --date 6000-12-31 --time 20:00 --zone -04:00: the UT instant falls outside the "
+         "years -6000 to 6000"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> held = {"velor"};
+        for (const char* a : c.arguments) held.emplace_back(a);
+        std::vector<char*> argv;
+        for (std::string& a : held) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const CommandLineParse p = parse_command_line(static_cast<int>(held.size()), argv.data());
+        std::string shown;
+        for (const char* a : c.arguments) shown += std::string(" ") + a;
+        EXPECT_EQ(p.error, c.error) << "velor" << shown;
+        EXPECT_EQ(p.error.find('\n'), std::string::npos) << "velor" << shown << ": one line";
+    }
+}
+
+}  // namespace
+}  // namespace velor

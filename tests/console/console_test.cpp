@@ -1,0 +1,122 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/fed_console.h"
+
+namespace velor {
+namespace {
+
+using testing::FedConsole;
+
+std::vector<int> all_keys(Console& console) {
+    std::vector<int> keys;
+    for (int k = read_key(console); k != end_of_input; k = read_key(console)) keys.push_back(k);
+    return keys;
+}
+
+TEST(ConsoleAnswers, AnswerIsFirstCharacterOfEachLineAndBareEnterIsLineFeed) {
+    FedConsole fed("yes\n\nQuit now\nh");
+    EXPECT_EQ(read_answer(fed.console), 'y');
+    EXPECT_EQ(read_answer(fed.console), '\n');
+    EXPECT_EQ(read_answer(fed.console), 'Q');
+    EXPECT_EQ(read_answer(fed.console), 'h');  // a last line without line feed still answers
+    EXPECT_EQ(read_answer(fed.console), std::nullopt);
+    EXPECT_EQ(read_answer(fed.console), std::nullopt);  // end of input stays ended
+}
+
+TEST(ConsoleAnswers, OnlyTheRestOfTheAnswersLineIsDiscardedNotKeysTypedAhead) {
+    FedConsole fed("nope\nab\n");
+    EXPECT_EQ(read_answer(fed.console), 'n');
+    discard_rest_of_line(fed.console);
+    discard_rest_of_line(fed.console);  // a second discard has nothing left to drop
+    EXPECT_EQ(read_key(fed.console), 'a');
+    EXPECT_EQ(read_key(fed.console), 'b');
+    EXPECT_EQ(read_key(fed.console), '\n');
+}
+
+TEST(ConsoleAnswers, BareEnterLeavesNothingToDiscard) {
+    FedConsole fed("\nxy");
+    EXPECT_EQ(read_answer(fed.console), '\n');
+    discard_rest_of_line(fed.console);
+    EXPECT_EQ(read_key(fed.console), 'x');
+}
+
+TEST(ConsoleAnswers, RestOfALineLongerThanTheBufferIsDiscardedWhole) {
+    std::string script = "y" + std::string(3000, 'z') + "\nk";
+    FedConsole fed(script);
+    EXPECT_EQ(read_answer(fed.console), 'y');
+    EXPECT_EQ(read_answer(fed.console), 'k');
+}
+
+TEST(ConsoleKeys, EscapeSequencesAreSkippedWhole) {
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"arrow up", "a\x1b[Ab"},
+        {"ctrl right with parameters", "a\x1b[1;5Cb"},
+        {"delete key", "a\x1b[3~b"},
+        {"F5", "a\x1b[15~b"},
+        {"application-mode F1", "a\x1bOPb"},
+        {"Linux console F1", "a\x1b[[Ab"},
+        {"Alt with a letter", "a\x1bxb"},
+        {"two in a row", "a\x1b[D\x1b[Cb"},
+    };
+    for (const Case& c : cases) {
+        FedConsole fed(c.script);
+        EXPECT_EQ(all_keys(fed.console), (std::vector<int>{'a', 'b'})) << c.name;
+    }
+}
+
+TEST(ConsoleKeys, KeyAfterALoneEscapeStandsOnItsOwn) {
+    FedConsole fed("\x1b\n\x1b\x7f\x1b\x1b[Bz");
+    EXPECT_EQ(all_keys(fed.console), (std::vector<int>{'\n', 127, 'z'}));
+}
+
+// On a terminal the Escape key comes alone, and the user's next key comes
+// later on its own; it must not be taken for the end of an Alt sequence.
+TEST(ConsoleKeys, EscapeKeyPressedAloneLeavesTheNextKeyPressAlone) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "\x1b", 1), 1);
+    std::thread later_key([w = fds[1]] {
+        // Once the Escape has been read, wait well beyond the time that
+        // separates one key press from the next, then press 5.
+        for (int queued = 1; queued > 0;) {
+            ioctl(w, FIONREAD, &queued);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        (void)!write(w, "5\n", 2);
+        close(w);
+    });
+    Console console = make_console(fds[0], nullptr);
+    const std::vector<int> keys = all_keys(console);
+    later_key.join();
+    close(fds[0]);
+    EXPECT_EQ(keys, (std::vector<int>{'5', '\n'}));
+}
+
+TEST(ConsoleKeys, ControlCodesAndHighBytesAreKeys) {
+    FedConsole fed("\t\b\x7f\r\x01\xe9");
+    EXPECT_EQ(all_keys(fed.console), (std::vector<int>{9, 8, 127, 13, 1, 0xe9}));
+}
+
+TEST(ConsoleKeys, EndOfInputInsideASequenceIsEndOfInput) {
+    for (const char* script : {"\x1b", "\x1b[", "\x1b[1;", "\x1bO"}) {
+        FedConsole fed(script);
+        EXPECT_EQ(read_key(fed.console), end_of_input) << script + 1;
+    }
+}
+
+}  // namespace
+}  // namespace velor
