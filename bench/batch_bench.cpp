@@ -44,7 +44,7 @@ void BM_BatchHoroscopes(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchHoroscopes)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// One horoscope without the line reading: cast_request and the JSON object.
+// One horoscope without the line reading: the record cast and the JSON object.
 void BM_CastAndWriteJson(benchmark::State& state) {
     HoroscopeRequest request;
     request.local.year = 1991;
@@ -58,10 +58,10 @@ void BM_CastAndWriteJson(benchmark::State& state) {
     request.latitude_degrees = (13 * 60 + 5) / 60.0;
     set_ut_entries(request);
     std::FILE* sink = std::fopen("/dev/null", "w");
-    Run run;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cast_request(request, run));
-        write_horoscope_json(sink, request, run);
+        const Horoscope horoscope = cast_record(request);
+        benchmark::DoNotOptimize(horoscope);
+        write_horoscope_json(sink, request, horoscope);
     }
     std::fclose(sink);
     state.SetItemsProcessed(state.iterations());

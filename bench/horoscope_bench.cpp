@@ -8,7 +8,7 @@
 
 #include "calendar/gregorian.h"
 #include "report/header.h"
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "report/page.h"
 #include "report/run.h"
 #include "base/angles.h"

@@ -6,7 +6,7 @@
 #include "cli/entries.h"
 #include "cli/json.h"
 #include "cli/options.h"
-#include "report/run.h"
+#include "report/notice.h"
 
 namespace velor {
 namespace {
@@ -108,7 +108,11 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
     int status = 0;
     BatchLine line;
     HoroscopeRequest request;
-    Run run;
+    // The texts are checked once: nothing in a batch can alter them.
+    if (!texts_unaltered(banner_line, closing_notice)) {
+        std::fputs("velor: the banner line or the closing notice has been altered\n", err);
+        return 1;
+    }
     for (long number = 1; read_batch_line(in, line); ++number) {
         if (line.too_long) {
             std::fprintf(err, "velor: line %ld: longer than %zu bytes; the line is skipped\n",
@@ -124,11 +128,7 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
             status = 1;
             continue;
         }
-        if (!cast_request(request, run)) {
-            std::fputs("velor: the banner line or the closing notice has been altered\n", err);
-            return 1;
-        }
-        write_horoscope_json(out, request, run);
+        write_horoscope_json(out, request, cast_record(request));
         std::fputc('\n', out);
         // Output that cannot be written ends the batch; the caller tells why.
         if (std::ferror(out)) return 1;

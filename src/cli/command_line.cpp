@@ -70,7 +70,7 @@ int cast_one(const CommandLine& command) {
         case OutputFormat::page: write_page_lines(stdout, run.page); break;
         case OutputFormat::printer: write_printer_page(stdout, run.page); break;
         case OutputFormat::json:
-            write_horoscope_json(stdout, command.request, run);
+            write_horoscope_json(stdout, command.request, run.horoscope);
             std::fputc('\n', stdout);
             break;
     }

@@ -5,10 +5,8 @@
 
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
-#include "report/square_chart.h"
-#include "report/horoscope.h"
+#include "report/report_page.h"
 #include "base/angles.h"
-#include "report/body_lines.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"
@@ -89,16 +87,16 @@ void write_date(Members& m, const char* name, CalendarTime t,
     std::fputc('}', m.out);
 }
 
-void write_body(std::FILE* out, const BodyLabel& label, const Run& run) {
+void write_body(std::FILE* out, const BodyLabel& label, const Horoscope& h) {
     const auto slot = static_cast<std::size_t>(label.slot);
-    const double sidereal = run.sidereal[slot].longitude;
+    const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
     const ZodiacDivision nakshatra = nakshatra_position(sidereal);
     std::fputc('{', out);
     Members b{out};
     b.text("code", body_codes[slot]);
     b.text("label", label_text(label.text));
-    b.number("tropical_degrees", body_line_degrees(run.tropical[slot].longitude));
+    b.number("tropical_degrees", body_line_degrees(h.tropical[slot].longitude));
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
     b.text("tamil_sign", tamil_sign_name(sign.index));
@@ -107,7 +105,7 @@ void write_body(std::FILE* out, const BodyLabel& label, const Run& run) {
     b.integer("nakshatra_index", nakshatra.index);
     b.text("nakshatra", nakshatra_name(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
-    b.integer("navaamsam_sign_index", chart_sign_index(run.bodies[slot].longitude));
+    b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     std::fputc('}', out);
 }
 
@@ -137,13 +135,13 @@ void write_json_number(std::FILE* out, double value) {
     std::fprintf(out, "%.17g", value);
 }
 
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Run& run) {
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
     std::fputc('{', out);
     Members m{out};
-    m.text("name", std::string_view(run.subject_name.data()));
+    m.text("name", std::string_view(request.name.data()));
 
     write_entries(m, "local", request.local, &request.zone_minutes);
-    write_entries(m, "ut", run.entered, nullptr);
+    write_entries(m, "ut", request.ut, nullptr);
 
     m.key("place");
     std::fputc('{', out);
@@ -151,8 +149,8 @@ void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const
         Members p{out};
         p.number("longitude_degrees", request.longitude_degrees);
         p.number("latitude_degrees", request.latitude_degrees);
-        p.number("longitude", run.observer.longitude);
-        p.number("latitude", run.observer.latitude);
+        p.number("longitude", h.place.longitude);
+        p.number("latitude", h.place.latitude);
     }
     std::fputc('}', out);
 
@@ -160,26 +158,26 @@ void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const
     std::fputc('{', out);
     {
         Members t{out};
-        t.integer("day", run.now.day);
-        t.integer("seconds", run.now.seconds);
+        t.integer("day", h.now.day);
+        t.integer("seconds", h.now.seconds);
     }
     std::fputc('}', out);
 
-    write_date(m, "gregorian", run.gregorian, english_month_names, english_weekday_names, nullptr);
-    write_date(m, "tamil", run.tamil, tamil_month_names, tamil_weekday_names,
-               name_at(year_names, year_name_index(run.tamil.year)));
+    write_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
+    write_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
+               name_at(year_names, h.year_name_index));
 
     m.key("thithi");
     std::fputc('{', out);
     {
         Members t{out};
-        t.text("paksham", name_at(paksha_names, run.paksha_index));
-        t.integer("paksha_index", run.paksha_index);
-        t.number("value", run.thithi);
+        t.text("paksham", name_at(paksha_names, h.paksha_index));
+        t.integer("paksha_index", h.paksha_index);
+        t.number("value", h.thithi);
     }
     std::fputc('}', out);
 
-    m.number("ayanamsa_degrees", rad_to_deg(run.ayanamsa));
+    m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
 
     m.key("bodies");
     std::fputc('[', out);
@@ -187,7 +185,7 @@ void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const
     for (const BodyLabel& label : body_labels) {
         if (!first) std::fputc(',', out);
         first = false;
-        write_body(out, label, run);
+        write_body(out, label, h);
     }
     std::fputs("]}", out);
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/request.h"
-#include "report/run.h"
+#include "horoscope/horoscope.h"
 
 namespace velor {
 
@@ -18,7 +18,7 @@ void write_json_number(std::FILE* out, double value);
 // One horoscope as one JSON object on one line, without a line feed: the
 // entries as given and as UT, the place, the DayTime, the Gregorian and
 // Tamil dates, the thithi, the ayanamsa and the ten bodies in report order.
-// Every value is read from the request and the run that cast_request made.
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Run& run);
+// Every value is read from the request and its computed horoscope.
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& horoscope);
 
 }  // namespace velor

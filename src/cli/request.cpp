@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "calendar/gregorian.h"
 #include "cli/zone.h"
 #include "report/header.h"
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "report/notice.h"
 #include "report/page.h"
 #include "base/angles.h"
@@ -22,17 +23,29 @@ bool set_ut_entries(HoroscopeRequest& request) {
     return ut_year_admitted(request.ut);
 }
 
+namespace {
+
+Observer request_place(const HoroscopeRequest& request) {
+    return Observer{deg_to_rad(request.longitude_degrees), deg_to_rad(request.latitude_degrees)};
+}
+
+}  // namespace
+
 bool cast_request(const HoroscopeRequest& request, Run& run) {
     run = Run{};
     clear_page(run.page, page_rows);
     run.entered = request.ut;
-    run.observer.longitude = deg_to_rad(request.longitude_degrees);
-    run.observer.latitude = deg_to_rad(request.latitude_degrees);
+    run.observer = request_place(request);
     run.subject_name = request.name;
     compose_header(run);
     if (!texts_unaltered(banner_line, closing_notice)) return false;
     cast_horoscope(run);
     return texts_unaltered(banner_line, closing_notice);
+}
+
+Horoscope cast_record(const HoroscopeRequest& request) {
+    // compose_header forms the run's instant from the entries in this way.
+    return compute_horoscope(date_to_day_time(request.ut), request_place(request));
 }
 
 }  // namespace velor

@@ -34,4 +34,8 @@ inline constexpr const char* ut_year_problem = "the UT instant falls outside the
 // line or the closing notice has been altered (the run is then unfinished).
 bool cast_request(const HoroscopeRequest& request, Run& run);
 
+// The horoscope alone, without a page, for the outputs that read only the
+// record: the same instant and place as cast_request gives the run.
+Horoscope cast_record(const HoroscopeRequest& request);
+
 }  // namespace velor

@@ -9,7 +9,7 @@
 #include "dialogue/entry_dialogues.h"
 #include "report/header.h"
 #include "dialogue/help.h"
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "console/line_editor.h"
 #include "report/notice.h"
 #include "report/page.h"

@@ -35,4 +35,19 @@ ZodiacDivision nakshatra_position(double x) {
     return divide(reduce_longitude(x), nakshatras_per_radian);
 }
 
+double body_line_degrees(double x) {
+    double degrees = rad_to_deg(reduce_longitude(x));
+    if (degrees < 0) degrees = degrees + 360.0;
+    return degrees;
+}
+
+// The chart divides by the full turn and multiplies by 12 rather than use the
+// rounded signs-per-radian constant, so a reduced longitude never reaches a
+// thirteenth sign; the bound is kept anyway so no value can leave the tables.
+int chart_sign_index(double x) {
+    const double reduced = reduce_longitude(x);
+    const int index = static_cast<int>(reduced / two_pi * 12.0);
+    return index >= 0 && index < 12 ? index : 0;
+}
+
 }  // namespace velor

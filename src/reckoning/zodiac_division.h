@@ -30,4 +30,12 @@ ZodiacDivision sign_position(double x);
 // radian below 6.283185308; nakshatra_name names it as the first nakshatra.
 ZodiacDivision nakshatra_position(double x);
 
+// A longitude (radians, any number of turns) in degrees as the body line
+// prints it: reduced to one turn, then in [0, 360].
+double body_line_degrees(double x);
+
+// The sign, 0 to 11, in whose cell a chart places a body at longitude x
+// (radians, any number of turns).
+int chart_sign_index(double x);
+
 }  // namespace velor

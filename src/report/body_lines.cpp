@@ -23,12 +23,6 @@ ZodiacDivision scaled_division(double x, double parts_per_radian, double parts) 
 
 }  // namespace
 
-double body_line_degrees(double x) {
-    double degrees = rad_to_deg(reduce_longitude(x));
-    if (degrees < 0) degrees = degrees + 360.0;
-    return degrees;
-}
-
 void format_body_line(Page& page, int base, int column, int row, double x) {
     const ZodiacDivision sign = sign_position(x);
     const ZodiacDivision nakshatra = nakshatra_position(x);

@@ -7,10 +7,6 @@
 
 namespace velor {
 
-// A longitude (radians, any number of turns) in degrees as the body line
-// prints it: reduced to one turn, then in [0, 360].
-double body_line_degrees(double x);
-
 // Writes at (row, column) from the base cell "%7.3f deg., %s %2i%%, %s %2i%%"
 // with the longitude in degrees in [0, 360], the nakshatra name and per-cent
 // and the Tamil sign name and per-cent of x (sidereal, radians), then a blank

@@ -3,7 +3,7 @@
 
 #include "calendar/calendar_types.h"
 #include "report/page.h"
-#include "ephemeris/body_position.h"
+#include "horoscope/horoscope.h"
 #include "reckoning/observer.h"
 
 namespace velor {
@@ -11,7 +11,7 @@ namespace velor {
 inline constexpr int subject_name_width = 58;
 
 // Everything one run of the program owns, from start to exit: the entries,
-// the page and every value the computation phase makes.
+// the page and the horoscope the computation phase casts.
 struct Run {
     // Entries and header (dialogue).
     char answer = '\n';
@@ -23,19 +23,7 @@ struct Run {
     Page page{};
 
     // Computation phase.
-    CalendarTime tamil{};
-    BodyPosition moon{};
-    BodyPosition sun{};
-    double phase = 0.0;
-    DayTime n1{}, f1{}, n2{}, f2{};
-    double thithi = 0.0;    // made non-negative
-    int paksha_index = 1;   // 0 waning, 1 waxing
-    double ayanamsa = 0.0;  // radians
-    // The body table as it stands before the sidereal pass, after it, and at
-    // the end, when the navaamsam transform has left its longitudes in it.
-    BodyTable tropical{};
-    BodyTable sidereal{};
-    BodyTable bodies{};
+    Horoscope horoscope{};
 };
 
 }  // namespace velor

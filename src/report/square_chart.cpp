@@ -12,15 +12,6 @@ constexpr int slot_columns[2] = {2, 5};
 
 }  // namespace
 
-// The chart divides by the full turn and multiplies by 12 rather than use the
-// rounded signs-per-radian constant, so a reduced longitude never reaches a
-// thirteenth sign; the bound is kept anyway so no value can leave the tables.
-int chart_sign_index(double x) {
-    const double reduced = reduce_longitude(x);
-    const int index = static_cast<int>(reduced / two_pi * 12.0);
-    return index >= 0 && index < 12 ? index : 0;
-}
-
 void draw_chart_grid(Page& page, int base) {
     fill_row(page, base + 1, 0, 31, '-');
     for (int row : inner_line_rows) fill_row(page, base, row, 33, '-');

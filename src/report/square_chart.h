@@ -18,10 +18,6 @@ inline constexpr int chart_rows = 21;
 inline constexpr std::array<int, 12> chart_cell_columns = {8, 16, 24, 24, 24, 24, 16, 8, 0, 0, 0, 0};
 inline constexpr std::array<int, 12> chart_cell_rows = {0, 0, 0, 5, 10, 15, 15, 15, 15, 10, 5, 0};
 
-// The sign, 0 to 11, in whose cell a chart places a body at longitude x
-// (radians, any number of turns).
-int chart_sign_index(double x);
-
 // Draws the grid, writes the 9-character title across the centre row and
 // places the ten body codes in report order. The chart's area must be blank
 // beforehand: a slot is free when its first character is a blank.

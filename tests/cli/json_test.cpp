@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "reckoning/ayanamsa.h"
 
 namespace velor {
@@ -77,16 +77,16 @@ TEST(CastRequest, TheRunKeepsTheTableOnEitherSideOfTheSiderealPass) {
     velor::Run run;
     ASSERT_TRUE(cast_request(chennai(), run));
     EXPECT_EQ(run.entered.hour, 12) << "the UT entries are the run's entries";
-    EXPECT_EQ(run.ayanamsa, ayanamsa(run.now));
-    for (std::size_t slot = 0; slot < run.bodies.size(); ++slot) {
-        EXPECT_EQ(run.sidereal[slot].longitude,
-                  sidereal_longitude(run.now, run.tropical[slot].longitude))
+    EXPECT_EQ(run.horoscope.ayanamsa, ayanamsa(run.now));
+    for (std::size_t slot = 0; slot < run.horoscope.navaamsam.size(); ++slot) {
+        EXPECT_EQ(run.horoscope.sidereal[slot].longitude,
+                  sidereal_longitude(run.now, run.horoscope.tropical[slot].longitude))
             << "slot " << slot;
-        EXPECT_EQ(run.bodies[slot].longitude, run.sidereal[slot].longitude * 9.0)
+        EXPECT_EQ(run.horoscope.navaamsam[slot].longitude, run.horoscope.sidereal[slot].longitude * 9.0)
             << "slot " << slot << ": the navaamsam transform comes after";
     }
-    EXPECT_EQ(run.tropical[slot_sun].longitude, run.sun.longitude);
-    EXPECT_EQ(run.tropical[slot_moon].longitude, run.moon.longitude);
+    EXPECT_EQ(run.horoscope.tropical[slot_sun].longitude, run.horoscope.sun.longitude);
+    EXPECT_EQ(run.horoscope.tropical[slot_moon].longitude, run.horoscope.moon.longitude);
 }
 
 TEST(CastRequest, AFreshRunEachTime) {
@@ -104,11 +104,16 @@ TEST(CastRequest, AFreshRunEachTime) {
     EXPECT_EQ(std::string(reused.subject_name.data()), "Ravi");
 }
 
-TEST(HoroscopeJson, OneLineReadFromTheRun) {
+TEST(HoroscopeJson, OneLineReadFromTheRecord) {
     const HoroscopeRequest request = chennai();
     velor::Run run;
     ASSERT_TRUE(cast_request(request, run));
-    const std::string json = written([&](std::FILE* out) { write_horoscope_json(out, request, run); });
+    const std::string json =
+        written([&](std::FILE* out) { write_horoscope_json(out, request, run.horoscope); });
+    // The record cast without a page gives the same object.
+    EXPECT_EQ(json, written([&](std::FILE* out) {
+                  write_horoscope_json(out, request, cast_record(request));
+              }));
     EXPECT_EQ(json.find('\n'), std::string::npos);
     EXPECT_EQ(json.substr(0, 16), "{\"name\":\"Ravi\",\"");
     EXPECT_NE(json.find("\"local\":{\"year\":1991,\"month\":9,\"day\":1,\"hour\":17,\"minute\":30,"

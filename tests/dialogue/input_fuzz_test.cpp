@@ -17,7 +17,7 @@
 #include "console/console.h"
 #include "dialogue/entry_dialogues.h"
 #include "report/header.h"
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "console/line_editor.h"
 #include "report/page.h"
 #include "report/run.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "report/header.h"
-#include "report/horoscope.h"
+#include "report/cast.h"
 #include "report/page.h"
 #include "report/run.h"
 #include "base/angles.h"

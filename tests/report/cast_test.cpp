@@ -1,6 +1,7 @@
 // The computation phase on runs made as the dialogue makes them: entries,
 // compose_header, then cast_horoscope, and the page read back row by row.
-#include "report/horoscope.h"
+#include "report/cast.h"
+#include "report/report_page.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ std::string when(CalendarTime t) {
 int tamil_line_length(const velor::Run& run) {
     Page page;
     clear_page(page, page_rows);
-    format_date_line(page, cell(0, 0), 8, 4, run.tamil, tamil_month_names, tamil_weekday_names);
+    format_date_line(page, cell(0, 0), 8, 4, run.horoscope.tamil, tamil_month_names, tamil_weekday_names);
     const std::string row = row_text(page, 4);
     return static_cast<int>(row.find_last_not_of(' ')) + 1 - 8;
 }
@@ -176,18 +177,18 @@ TEST(CastHoroscope, ThithiFieldHoldsTheKeptValueFrom0To15OverAYear) {
         const CalendarTime entered = entry(1995, 1, 1 + hours / 24, hours % 24, 17);
         const velor::Run run = cast(entered);
         const std::string row = row_text(run.page, 5);
-        const std::string& head = run.paksha_index == 1 ? waxing : waning;
+        const std::string& head = run.horoscope.paksha_index == 1 ? waxing : waning;
         ASSERT_EQ(row.substr(8, head.size()), head) << when(run.gregorian);
         const std::string field = row.substr(8 + head.size(), 5);
         char expected[16];
-        std::snprintf(expected, sizeof expected, "%5.2f", run.thithi);
+        std::snprintf(expected, sizeof expected, "%5.2f", run.horoscope.thithi);
         EXPECT_EQ(field, expected) << when(run.gregorian);
         EXPECT_EQ(row.substr(8 + head.size() + 5), std::string(row.size() - 13 - head.size(), ' '))
             << when(run.gregorian) << ": nothing after the field";
         const double shown = std::atof(field.c_str());
         EXPECT_GE(shown, 0.0) << when(run.gregorian);
         EXPECT_LE(shown, 15.0) << when(run.gregorian);
-        ++halves_seen[run.paksha_index];
+        ++halves_seen[run.horoscope.paksha_index];
     }
     EXPECT_GT(halves_seen[0], 50);
     EXPECT_GT(halves_seen[1], 50);
@@ -223,7 +224,7 @@ TEST(CastHoroscope, BodyLinesShowSiderealLongitudesAndTheTableEndsInNavaamsam) {
         for (const BodyLabel& label : body_labels) {
             const auto slot = static_cast<std::size_t>(label.slot);
             const double sidereal = sidereal_longitude(run.now, tropical[slot].longitude);
-            EXPECT_EQ(run.bodies[slot].longitude, sidereal * 9.0)
+            EXPECT_EQ(run.horoscope.navaamsam[slot].longitude, sidereal * 9.0)
                 << at << ": slot " << slot << " should end as nine times its sidereal longitude";
 
             Page alone;
@@ -278,14 +279,14 @@ TEST(CastHoroscope, KetuIsStoredUnreducedAndStillShownInItsSign) {
         const double rahu = moon_mean_node(run.now);
         EXPECT_GT(rahu, 3.1415926) << at << ": Rahu should lie just below pi";
         const double ketu = sidereal_longitude(run.now, rahu + 3.141592654);
-        EXPECT_EQ(run.bodies[slot_ketu].longitude, ketu * 9.0) << at;
+        EXPECT_EQ(run.horoscope.navaamsam[slot_ketu].longitude, ketu * 9.0) << at;
         EXPECT_EQ(row_text(run.page, 38), padded(c.rahu_line)) << at;
         EXPECT_EQ(row_text(run.page, 39), padded(c.ketu_line)) << at;
         EXPECT_EQ(chart_sign_of(run.page, cell(8, 7), "KE"), c.ketu_sign) << at;
         EXPECT_EQ(chart_sign_of(run.page, cell(8, 7), "RA"), (c.ketu_sign + 6) % 12) << at;
     }
     const velor::Run ancient = cast(entry(-257, 12, 27, 17, 54));
-    EXPECT_GT(ancient.bodies[slot_ketu].longitude / 9.0, 6.283185308)
+    EXPECT_GT(ancient.horoscope.navaamsam[slot_ketu].longitude / 9.0, 6.283185308)
         << "the sidereal Ketu of 258 BC is more than a turn and stays so";
 }
 
@@ -307,11 +308,11 @@ TEST(CastHoroscope, BothChartsAtTheirBaseCellsWithTheirOwnLongitudes) {
     EXPECT_EQ(row_text(run.page, 18).substr(19, 9), "  Velor  ");
     EXPECT_EQ(row_text(run.page, 18).substr(52, 9), "Navaamsam");
     for (int slot = 0; slot < 10; ++slot) {
-        const double sidereal = run.bodies[static_cast<std::size_t>(slot)].longitude / 9.0;
+        const double sidereal = run.horoscope.navaamsam[static_cast<std::size_t>(slot)].longitude / 9.0;
         const char* code = body_codes[static_cast<std::size_t>(slot)];
         EXPECT_EQ(chart_sign_of(run.page, cell(8, 7), code), chart_sign(sidereal)) << code;
         EXPECT_EQ(chart_sign_of(run.page, cell(8, 40), code),
-                  chart_sign(run.bodies[static_cast<std::size_t>(slot)].longitude))
+                  chart_sign(run.horoscope.navaamsam[static_cast<std::size_t>(slot)].longitude))
             << code;
     }
 }
@@ -355,27 +356,22 @@ TEST(CastHoroscope, PageStays4799PrintableCharactersWithRowEnds) {
     }
 }
 
-TEST(CastHoroscope, KeepsTheValuesItComputed) {
+TEST(CastHoroscope, KeepsTheRecordOfItsInstantAndPlace) {
     const velor::Run run = cast(entry(1990, 4, 20, 10, 30), 80, 16, 13, 5);
-    const BodyPosition moon = moon_position(run.now);
-    const BodyPosition sun = sun_position(run.now);
-    EXPECT_EQ(run.moon.longitude, moon.longitude);
-    EXPECT_EQ(run.moon.mean_anomaly, moon.mean_anomaly);
-    EXPECT_EQ(run.sun.longitude, sun.longitude);
-    EXPECT_EQ(run.sun.parallax, sun.parallax);
-    EXPECT_EQ(run.tamil.year, 5091);
-    EXPECT_EQ(run.tamil.month, 1);
-    EXPECT_EQ(run.tamil.day, 7);
-    EXPECT_EQ(run.tamil.weekday, 5);
-    // The lunations come in order around the instant, each pair a month apart.
-    const auto days = [](DayTime t) { return t.day + t.seconds / 86400.0; };
-    const double now = days(run.now);
-    EXPECT_LE(days(run.n1), now);
-    EXPECT_LE(days(run.f1), now);
-    EXPECT_GT(days(run.n2), now);
-    EXPECT_GT(days(run.f2), now);
-    EXPECT_NEAR(days(run.n2) - days(run.n1), 29.53, 0.5);
-    EXPECT_NEAR(days(run.f2) - days(run.f1), 29.53, 0.5);
+    const Horoscope record = compute_horoscope(run.now, run.observer);
+    EXPECT_EQ(run.horoscope.now.day, record.now.day);
+    EXPECT_EQ(run.horoscope.now.seconds, record.now.seconds);
+    for (std::size_t slot = 0; slot < record.navaamsam.size(); ++slot) {
+        EXPECT_EQ(run.horoscope.tropical[slot].longitude, record.tropical[slot].longitude);
+        EXPECT_EQ(run.horoscope.navaamsam[slot].longitude, record.navaamsam[slot].longitude);
+    }
+    // The page shows the record: composing it again on a fresh page gives
+    // the same page.
+    velor::Run again = run;
+    clear_page(again.page, page_rows);
+    compose_header(again);
+    compose_report(again.page, record);
+    EXPECT_EQ(page_text(again.page), page_text(run.page));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "horoscope/horoscope.h"
+
+#include <cstddef>
+
+#include "calendar/gregorian.h"
+#include "calendar/tamil.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/planet_positions.h"
+#include "ephemeris/sun.h"
+#include "reckoning/ayanamsa.h"
+#include "reckoning/lagnam.h"
+#include "reckoning/navaamsam.h"
+#include "reckoning/thithi.h"
+
+namespace velor {
+
+Horoscope compute_horoscope(DayTime now, Observer place) {
+    Horoscope h;
+    h.now = now;
+    h.gregorian = day_time_to_gregorian(now);
+    h.place = place;
+
+    h.tamil = day_time_to_tamil(now);
+    h.year_name_index = year_name_index(h.tamil.year);
+
+    h.moon = moon_position(now);
+    h.sun = sun_position(now);
+
+    h.phase = moon_phase_angle(h.sun, h.moon);
+    h.n1 = last_new_moon(now);
+    h.f1 = last_full_moon(now);
+    h.n2 = last_new_moon(DayTime{h.n1.day + 35, 0});
+    h.f2 = last_full_moon(DayTime{h.f1.day + 35, 0});
+
+    // The half comes from the sign of the value.
+    double v = thithi_value(h.phase, h.n1, h.n2, h.f1, h.f2);
+    h.paksha_index = 1;
+    if (v < 0.0) {
+        h.paksha_index = 0;
+        v = -v;
+    }
+    h.thithi = v;
+
+    BodyTable bodies{};
+    planet_positions(now, h.sun, bodies);
+    bodies[slot_rahu].longitude = moon_mean_node(now);
+    bodies[slot_rahu].latitude = 0.0;
+    bodies[slot_ketu] = bodies[slot_rahu];
+    bodies[slot_ketu].longitude = bodies[slot_rahu].longitude + 3.141592654;
+    bodies[slot_moon] = h.moon;
+    bodies[slot_sun] = h.sun;
+    bodies[slot_lagnam].longitude = lagnam_longitude(h.gregorian, place);
+    h.tropical = bodies;
+
+    // The sidereal pass, Lagnam first; the longitudes stay unreduced.
+    h.ayanamsa = ayanamsa(now);
+    for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
+        bodies[static_cast<std::size_t>(slot)].longitude =
+            sidereal_longitude(now, bodies[static_cast<std::size_t>(slot)].longitude);
+    }
+    h.sidereal = bodies;
+
+    to_navaamsam(bodies);
+    h.navaamsam = bodies;
+    return h;
+}
+
+}  // namespace velor

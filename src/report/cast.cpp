@@ -1,0 +1,12 @@
+#include "report/cast.h"
+
+#include "report/report_page.h"
+
+namespace velor {
+
+void cast_horoscope(Run& run) {
+    run.horoscope = compute_horoscope(run.now, run.observer);
+    compose_report(run.page, run.horoscope);
+}
+
+}  // namespace velor

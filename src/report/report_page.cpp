@@ -1,0 +1,64 @@
+#include "report/report_page.h"
+
+#include <array>
+#include <cstdio>
+
+#include "calendar/gregorian.h"
+#include "calendar/tamil.h"
+#include "reckoning/thithi.h"
+#include "report/body_lines.h"
+#include "report/notice.h"
+#include "report/report_formatters.h"
+#include "report/square_chart.h"
+
+namespace velor {
+
+const std::array<BodyLabel, 10> body_labels = {{
+    {30, "LAGNAM-EASTERN HORIZON:", slot_lagnam},
+    {31, "NYAYIRU-SOORYA-SUN:    ", slot_sun},
+    {32, "THINGAL-CHANDRA-MOON:  ", slot_moon},
+    {33, "SEVVAAY-KUJA-MARS:     ", slot_mars},
+    {34, "BUDHAN-BUDHA-MERCURY:  ", slot_mercury},
+    {35, "VIYAAZHAN-GURU-JUPITER:", slot_jupiter},
+    {36, "VELLI-SHUKRA-VENUS:    ", slot_venus},
+    {37, "SANI-SHANI-SATURN:     ", slot_saturn},
+    {38, "RAHU-RAHU-ASCNDNG NODE:", slot_rahu},
+    {39, "KETHU-KETU-DESNDG NODE:", slot_ketu},
+}};
+
+void compose_report(Page& page, const Horoscope& h) {
+    constexpr int base = cell(0, 0);
+    std::array<char, 96> scratch{};
+
+    // The banner and the note at the foot of the page.
+    put_text(page, base, 5, 56, banner_line);
+    put_text(page, base, 8, 57, "NOTE: Not responsible for errors and omissions.");
+
+    // The Tamil date line, then the year name over whatever it left from
+    // column 51 on.
+    format_date_line(page, base, 8, 4, h.tamil, tamil_month_names, tamil_weekday_names);
+    std::snprintf(scratch.data(), scratch.size(), ", %s varsham.",
+                  year_names[static_cast<std::size_t>(h.year_name_index)]);
+    put_text(page, base, 51, 4, scratch.data());
+
+    std::snprintf(scratch.data(), scratch.size(), "MOON PHASE (thithi): %s %5.2lf",
+                  paksha_names[static_cast<std::size_t>(h.paksha_index)], h.thithi);
+    put_text(page, base, 8, 5, scratch.data());
+
+    // The nakshatra line makes the Moon's tropical longitude sidereal itself.
+    format_nakshatra_line(scratch, h.now, h.moon);
+    put_text(page, base, 8, 6, scratch.data());
+
+    // The body lines show the sidereal longitudes: labels first, then values.
+    for (const BodyLabel& label : body_labels) put_text(page, base, 8, label.row, label.text);
+    for (const BodyLabel& label : body_labels) {
+        format_body_line(page, base, 31, label.row,
+                         h.sidereal[static_cast<std::size_t>(label.slot)].longitude);
+    }
+
+    // The sign chart, then the navaamsam chart beside it.
+    draw_square_chart(page, cell(8, 7), h.sidereal, "  Velor  ");
+    draw_square_chart(page, cell(8, 40), h.navaamsam, "Navaamsam");
+}
+
+}  // namespace velor
