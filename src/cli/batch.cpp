@@ -108,6 +108,7 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
     int status = 0;
     BatchLine line;
     HoroscopeRequest request;
+    std::string json;  // one line, kept so that its storage is reused
     // The texts are checked once: nothing in a batch can alter them.
     if (!texts_unaltered(banner_line, closing_notice)) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", err);
@@ -128,8 +129,10 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
             status = 1;
             continue;
         }
-        write_horoscope_json(out, request, cast_record(request));
-        std::fputc('\n', out);
+        json.clear();
+        append_horoscope_json(json, request, cast_record(request));
+        json.push_back('\n');
+        std::fwrite(json.data(), 1, json.size(), out);
         // Output that cannot be written ends the batch; the caller tells why.
         if (std::ferror(out)) return 1;
     }

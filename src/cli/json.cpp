@@ -1,43 +1,18 @@
 #include "cli/json.h"
 
-#include <cmath>
 #include <span>
 
+#include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
-#include "report/report_page.h"
-#include "base/angles.h"
+#include "cli/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"
+#include "report/report_page.h"
 
 namespace velor {
 namespace {
-
-// Writes the members of one object, a comma before every one but the first.
-struct Members {
-    std::FILE* out;
-    bool first = true;
-
-    void key(const char* name) {
-        if (!first) std::fputc(',', out);
-        first = false;
-        write_json_string(out, name);
-        std::fputc(':', out);
-    }
-    void integer(const char* name, long value) {
-        key(name);
-        std::fprintf(out, "%ld", value);
-    }
-    void number(const char* name, double value) {
-        key(name);
-        write_json_number(out, value);
-    }
-    void text(const char* name, std::string_view value) {
-        key(name);
-        write_json_string(out, value);
-    }
-};
 
 const char* name_at(std::span<const char* const> names, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return "";
@@ -53,10 +28,10 @@ std::string_view label_text(const char* label) {
 }
 
 // Year, month, day, hour, minute and second of entries.
-void write_entries(Members& m, const char* name, CalendarTime t, const int* zone_minutes) {
+void append_entries(JsonMembers& m, const char* name, CalendarTime t, const int* zone_minutes) {
     m.key(name);
-    std::fputc('{', m.out);
-    Members e{m.out};
+    m.out.push_back('{');
+    JsonMembers e{m.out};
     e.integer("year", t.year);
     e.integer("month", t.month);
     e.integer("day", t.day);
@@ -64,16 +39,16 @@ void write_entries(Members& m, const char* name, CalendarTime t, const int* zone
     e.integer("minute", t.minute);
     e.integer("second", t.second);
     if (zone_minutes != nullptr) e.integer("zone_minutes", *zone_minutes);
-    std::fputc('}', m.out);
+    m.out.push_back('}');
 }
 
 // A date of the report with its names; the Tamil one also has its year name.
-void write_date(Members& m, const char* name, CalendarTime t,
-                std::span<const char* const> month_names,
-                std::span<const char* const> weekday_names, const char* year_name) {
+void append_date(JsonMembers& m, const char* name, CalendarTime t,
+                 std::span<const char* const> month_names,
+                 std::span<const char* const> weekday_names, const char* year_name) {
     m.key(name);
-    std::fputc('{', m.out);
-    Members d{m.out};
+    m.out.push_back('{');
+    JsonMembers d{m.out};
     d.integer("weekday", t.weekday);
     d.text("weekday_name", name_at(weekday_names, t.weekday));
     d.integer("year", t.year);
@@ -84,16 +59,16 @@ void write_date(Members& m, const char* name, CalendarTime t,
     d.integer("hour", t.hour);
     d.integer("minute", t.minute);
     d.integer("second", t.second);
-    std::fputc('}', m.out);
+    m.out.push_back('}');
 }
 
-void write_body(std::FILE* out, const BodyLabel& label, const Horoscope& h) {
+void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
     const auto slot = static_cast<std::size_t>(label.slot);
     const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
     const ZodiacDivision nakshatra = nakshatra_position(sidereal);
-    std::fputc('{', out);
-    Members b{out};
+    out.push_back('{');
+    JsonMembers b{out};
     b.text("code", body_codes[slot]);
     b.text("label", label_text(label.text));
     b.number("tropical_degrees", body_line_degrees(h.tropical[slot].longitude));
@@ -106,88 +81,70 @@ void write_body(std::FILE* out, const BodyLabel& label, const Horoscope& h) {
     b.text("nakshatra", nakshatra_name(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
-    std::fputc('}', out);
+    out.push_back('}');
 }
 
 }  // namespace
 
-void write_json_string(std::FILE* out, std::string_view text) {
-    std::fputc('"', out);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            std::fputc('\\', out);
-            std::fputc(c, out);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            std::fprintf(out, "\\u%04x", byte);
-        } else {
-            std::fputc(c, out);
-        }
-    }
-    std::fputc('"', out);
-}
-
-void write_json_number(std::FILE* out, double value) {
-    if (!std::isfinite(value)) {
-        std::fputs("null", out);
-        return;
-    }
-    std::fprintf(out, "%.17g", value);
-}
-
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
-    std::fputc('{', out);
-    Members m{out};
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h) {
+    out.push_back('{');
+    JsonMembers m{out};
     m.text("name", std::string_view(request.name.data()));
 
-    write_entries(m, "local", request.local, &request.zone_minutes);
-    write_entries(m, "ut", request.ut, nullptr);
+    append_entries(m, "local", request.local, &request.zone_minutes);
+    append_entries(m, "ut", request.ut, nullptr);
 
     m.key("place");
-    std::fputc('{', out);
+    out.push_back('{');
     {
-        Members p{out};
+        JsonMembers p{out};
         p.number("longitude_degrees", request.longitude_degrees);
         p.number("latitude_degrees", request.latitude_degrees);
         p.number("longitude", h.place.longitude);
         p.number("latitude", h.place.latitude);
     }
-    std::fputc('}', out);
+    out.push_back('}');
 
     m.key("day_time");
-    std::fputc('{', out);
+    out.push_back('{');
     {
-        Members t{out};
+        JsonMembers t{out};
         t.integer("day", h.now.day);
         t.integer("seconds", h.now.seconds);
     }
-    std::fputc('}', out);
+    out.push_back('}');
 
-    write_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
-    write_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
-               name_at(year_names, h.year_name_index));
+    append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
+    append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
+                name_at(year_names, h.year_name_index));
 
     m.key("thithi");
-    std::fputc('{', out);
+    out.push_back('{');
     {
-        Members t{out};
+        JsonMembers t{out};
         t.text("paksham", name_at(paksha_names, h.paksha_index));
         t.integer("paksha_index", h.paksha_index);
         t.number("value", h.thithi);
     }
-    std::fputc('}', out);
+    out.push_back('}');
 
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
 
     m.key("bodies");
-    std::fputc('[', out);
+    out.push_back('[');
     bool first = true;
     for (const BodyLabel& label : body_labels) {
-        if (!first) std::fputc(',', out);
+        if (!first) out.push_back(',');
         first = false;
-        write_body(out, label, h);
+        append_body(out, label, h);
     }
-    std::fputs("]}", out);
+    out += "]}";
+}
+
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
+    std::string json;
+    append_horoscope_json(json, request, h);
+    std::fwrite(json.data(), 1, json.size(), out);
 }
 
 }  // namespace velor

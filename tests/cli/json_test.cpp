@@ -1,6 +1,7 @@
 // The JSON writer's strings and numbers, and the run the command line casts:
 // the tables it keeps for the JSON and its agreement with the page.
 #include "cli/json.h"
+#include "cli/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "report/cast.h"
@@ -41,6 +43,21 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(written([&](std::FILE* out) { write_json_string(out, c.text); }), c.json);
+    }
+}
+
+TEST(JsonNumber, IsPrintfsSeventeenDigitForm) {
+    // The numbers of the JSON have always been "%.17g"; building them in
+    // memory must not change one character.
+    std::mt19937_64 bits(20261220);
+    std::uniform_real_distribution<double> degrees(-400.0, 400.0);
+    for (int i = 0; i < 20000; ++i) {
+        double v = i % 2 == 0 ? degrees(bits) : std::ldexp(degrees(bits), static_cast<int>(i % 300) - 150);
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.17g", v);
+        std::string got;
+        append_json_number(got, v);
+        ASSERT_EQ(got, expected) << "for " << expected;
     }
 }
 
