@@ -45,8 +45,9 @@ void compose_report(Page& page, const Horoscope& h) {
                   paksha_names[static_cast<std::size_t>(h.paksha_index)], h.thithi);
     put_text(page, base, 8, 5, scratch.data());
 
-    // The nakshatra line makes the Moon's tropical longitude sidereal itself.
-    format_nakshatra_line(scratch, h.now, h.moon);
+    // The Moon's sidereal longitude of the body table is the one the
+    // nakshatra line has always formed from its tropical one.
+    format_nakshatra_line(scratch, h.sidereal[slot_moon].longitude);
     put_text(page, base, 8, 6, scratch.data());
 
     // The body lines show the sidereal longitudes: labels first, then values.

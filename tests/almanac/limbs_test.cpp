@@ -115,8 +115,9 @@ TEST(Panchangam, LimbEndsWithinFiveMinutesOfTheReference) {
             }
         }
         const ReferenceLimb& first_pada = limbs.at("pada").front();
-        if (!(std::llabs(first_pada.ends - p.span_start) <= 300))
+        if (std::llabs(first_pada.ends - p.span_start) > 300) {
             EXPECT_EQ(p.nakshatra_pada, first_pada.pada) << key << " pada at sunrise";
+        }
     }
 }
 
