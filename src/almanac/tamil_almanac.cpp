@@ -30,6 +30,10 @@ int sun_sign_at(std::int64_t s, const AyanamsaChoice& choice) {
 
 // Whole days from one civil date to another.
 std::int64_t days_between(CalendarTime from, CalendarTime to) {
+    // Both at noon, where the DayTime's day begins, whatever time they carry.
+    from.hour = to.hour = 12;
+    from.minute = to.minute = 0;
+    from.second = to.second = 0;
     return date_to_day_time(to).day - date_to_day_time(from).day;
 }
 

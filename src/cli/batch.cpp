@@ -104,7 +104,8 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
     return parse;
 }
 
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const AyanamsaChoice& ayanamsa,
+              SunriseDefinition sunset) {
     int status = 0;
     BatchLine line;
     HoroscopeRequest request;
@@ -129,8 +130,10 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
             status = 1;
             continue;
         }
+        request.ayanamsa = ayanamsa;
+        request.sunset = sunset;
         json.clear();
-        append_horoscope_json(json, request, cast_record(request));
+        append_horoscope_json(json, request, cast_record(request), request_tamil_almanac(request));
         json.push_back('\n');
         std::fwrite(json.data(), 1, json.size(), out);
         // Output that cannot be written ends the batch; the caller tells why.

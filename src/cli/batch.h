@@ -39,6 +39,10 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
 // to out, in input order; each bad line gets one message on err with its line
 // number, and the batch goes on. Returns 1 if any line was bad or a stream
 // failed (output that cannot be written ends the batch at once), else 0.
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err);
+// Every horoscope is cast in the zodiac `ayanamsa`, its almanac Tamil date
+// with the sunset of `sunset`.
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err,
+              const AyanamsaChoice& ayanamsa = velor_ayanamsa(),
+              SunriseDefinition sunset = SunriseDefinition::hindu);
 
 }  // namespace velor

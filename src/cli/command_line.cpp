@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "almanac/panchangam.h"
+#include "base/angles.h"
+#include "calendar/gregorian.h"
+#include "cli/almanac_output.h"
 #include "cli/batch.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/request.h"
+#include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -21,13 +26,19 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: velor\n"
+    "       velor --ayanamsa NAME\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
     "             --latitude ANGLE [--name TEXT] [--format page|printer|json] [--print]\n"
-    "       velor --batch FILE|-\n"
+    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "       velor --batch FILE|- [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
+    "             [--zone +HH:MM] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             [--format text|json]\n"
     "       velor --help | --version\n"
     "\n"
     "Without arguments velor asks for the entries in a dialogue. With them it casts\n"
-    "one horoscope, or one per line of a batch, and writes it to standard output.\n"
+    "one horoscope, or one per line of a batch, and writes it to standard output;\n"
+    "--panchangam writes the almanac of a day instead.\n"
     "\n"
     "  --date YYYY-MM-DD  local date, Gregorian, year -6000 to 6000 in four digits,\n"
     "                     a leading - before the era (-0044-03-15 is 44 BC, 0000 is\n"
@@ -46,12 +57,26 @@ constexpr const char* usage_text =
     "                     VELOR_PRINTER, or velor.prn)\n"
     "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
     "                     of FILE (- for standard input), as JSON Lines\n"
+    "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
+    "                     program's own, the horoscope's default), lahiri (the\n"
+    "                     panchangam's default), raman, krishnamurti, fagan-bradley,\n"
+    "                     tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
+    "                     at 0h UT of a date); alone, it starts the dialogue in it\n"
+    "  --sunrise DEF      hindu (default: the centre of the Sun on the horizon, no\n"
+    "                     refraction) or visible (the upper limb, 34' refraction);\n"
+    "                     the almanac's sunrise, sunset and Tamil month starts\n"
+    "  --panchangam       the almanac of the local date --date at the place:\n"
+    "                     sunrise, sunset, vara, thithi, nakshatra, yoga, karana\n"
+    "                     with their end times, and the almanac Tamil date;\n"
+    "                     --format text (default) or json\n"
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
     "Example:\n"
     "  velor --date 1991-09-01 --time 17:30 --zone +05:30 --longitude 80:16 \\\n"
-    "        --latitude 13:05 --name Ravi\n";
+    "        --latitude 13:05 --name Ravi\n"
+    "  velor --panchangam --date 2026-12-20 --zone +05:30 --longitude 80:16 \\\n"
+    "        --latitude 13:05\n";
 
 // Whatever reached standard output so far reached it whole.
 bool flushed(std::FILE* out) {
@@ -69,8 +94,10 @@ int cast_one(const CommandLine& command) {
     switch (command.format) {
         case OutputFormat::page: write_page_lines(stdout, run.page); break;
         case OutputFormat::printer: write_printer_page(stdout, run.page); break;
+        case OutputFormat::text: break;  // the panchangam's only
         case OutputFormat::json:
-            write_horoscope_json(stdout, command.request, run.horoscope);
+            write_horoscope_json(stdout, command.request, run.horoscope,
+                                 request_tamil_almanac(command.request));
             std::fputc('\n', stdout);
             break;
     }
@@ -87,10 +114,35 @@ int batch(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    int status = run_batch(in, stdout, stderr);
+    int status = run_batch(in, stdout, stderr, command.request.ayanamsa, command.request.sunset);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;
+}
+
+int almanac_day(const CommandLine& command) {
+    const HoroscopeRequest& r = command.request;
+    PanchangamRequest request;
+    CalendarTime noon = r.local;
+    noon.hour = 12;
+    noon.minute = 0;
+    noon.second = 0;
+    // Day 32, or a day past the month's end, counts on as the entries allow.
+    request.date = day_time_to_gregorian(date_to_day_time(noon));
+    request.zone_minutes = r.zone_minutes;
+    request.place = Observer{deg_to_rad(r.longitude_degrees), deg_to_rad(r.latitude_degrees)};
+    request.ayanamsa = r.ayanamsa;
+    request.sunrise = r.sunset;
+    const Panchangam p = panchangam(request);
+    std::string out;
+    if (command.format == OutputFormat::json) {
+        append_panchangam_json(out, request, p);
+        out.push_back('\n');
+    } else {
+        append_panchangam_text(out, request, p);
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return flushed(stdout) ? 0 : 1;
 }
 
 }  // namespace
@@ -111,6 +163,8 @@ int run_command_line(int argc, char** argv) {
             std::printf("%s\n", program_version());
             return flushed(stdout) ? 0 : 1;
         case CommandAction::batch: return batch(parse.command);
+        case CommandAction::panchangam: return almanac_day(parse.command);
+        case CommandAction::dialogue: return run_program(parse.command.request.ayanamsa);
         case CommandAction::cast: break;
     }
     return cast_one(parse.command);

@@ -5,6 +5,7 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
+#include "cli/almanac_output.h"
 #include "cli/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
@@ -86,7 +87,8 @@ void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
 
 }  // namespace
 
-void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h) {
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                           const TamilAlmanacDate& almanac) {
     out.push_back('{');
     JsonMembers m{out};
     m.text("name", std::string_view(request.name.data()));
@@ -117,6 +119,7 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
     append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
     append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
                 name_at(year_names, h.year_name_index));
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
 
     m.key("thithi");
     out.push_back('{');
@@ -128,6 +131,7 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
     }
     out.push_back('}');
 
+    m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
 
     m.key("bodies");
@@ -141,9 +145,10 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
     out += "]}";
 }
 
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h,
+                          const TamilAlmanacDate& almanac) {
     std::string json;
-    append_horoscope_json(json, request, h);
+    append_horoscope_json(json, request, h, almanac);
     std::fwrite(json.data(), 1, json.size(), out);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "almanac/tamil_almanac.h"
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
 
@@ -9,13 +10,14 @@ namespace velor {
 
 // One horoscope as one JSON object on one line, without a line feed: the
 // entries as given and as UT, the place, the DayTime, the Gregorian and
-// Tamil dates, the thithi, the ayanamsa and the ten bodies in report order.
-// Every value is read from the request and its computed horoscope.
+// Tamil dates (the arithmetic one and the almanac's), the thithi, the
+// ayanamsa's name and value and the ten bodies in report order. Every value
+// is read from the request, its computed horoscope and its almanac date.
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
-                           const Horoscope& horoscope);
+                           const Horoscope& horoscope, const TamilAlmanacDate& almanac);
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,
-                          const Horoscope& horoscope);
+                          const Horoscope& horoscope, const TamilAlmanacDate& almanac);
 
 }  // namespace velor

@@ -20,6 +20,9 @@ enum OptionCode : int {
     option_format = 'f',
     option_print = 'p',
     option_batch = 'b',
+    option_ayanamsa = 'y',
+    option_panchangam = 'P',
+    option_sunrise = 's',
     option_help = 'h',
     option_version = 'V',
 };
@@ -34,6 +37,9 @@ constexpr option long_options[] = {
     {"format", required_argument, nullptr, option_format},
     {"print", no_argument, nullptr, option_print},
     {"batch", required_argument, nullptr, option_batch},
+    {"ayanamsa", required_argument, nullptr, option_ayanamsa},
+    {"panchangam", no_argument, nullptr, option_panchangam},
+    {"sunrise", required_argument, nullptr, option_sunrise},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {nullptr, 0, nullptr, 0},
@@ -50,6 +56,8 @@ const char* value_form(int code) {
         case option_name: return "a text of at most 58 bytes";
         case option_format: return "page, printer or json";
         case option_batch: return "a file, or - for standard input";
+        case option_ayanamsa: return ayanamsa_forms;
+        case option_sunrise: return "hindu or visible";
         default: return "";
     }
 }
@@ -77,7 +85,15 @@ std::string options_starting(std::string_view written) {
 }
 
 bool single_horoscope_option(int code) {
-    return code != option_batch && code != option_help && code != option_version;
+    return code != option_batch && code != option_help && code != option_version &&
+           code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
+}
+
+// What --panchangam, the almanac of a whole day, takes besides itself.
+bool panchangam_option(int code) {
+    return code == option_date || code == option_zone || code == option_longitude ||
+           code == option_latitude || code == option_format || code == option_ayanamsa ||
+           code == option_sunrise || code == option_panchangam;
 }
 
 // The options met so far, one flag per option code.
@@ -112,7 +128,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     CommandLineParse parse;
     CommandLine& command = parse.command;
     HoroscopeRequest& request = command.request;
-    std::string_view date_text, time_text, zone_text = "+00:00";
+    std::string_view date_text, time_text, zone_text = "+00:00", format_text;
     Seen seen;
     request.local.second = 30;  // as the dialogue sets it
 
@@ -164,6 +180,21 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                           ": a batch takes every horoscope from its lines";
             return parse;
         }
+        if (seen.flags[option_batch] && seen.flags[option_panchangam]) {
+            parse.error = "velor: --batch cannot be combined with --panchangam";
+            return parse;
+        }
+        if (seen.flags[option_panchangam]) {
+            for (int other = 0; other < 128; ++other) {
+                if (seen.flags[other] && !panchangam_option(other) && other != option_batch) {
+                    parse.error = "velor: --panchangam cannot be combined with " +
+                                  option_name_of(other) +
+                                  ": it takes --date, --longitude, --latitude, --zone, "
+                                  "--ayanamsa, --sunrise and --format text or json";
+                    return parse;
+                }
+            }
+        }
 
         const std::string_view value = optarg != nullptr ? optarg : "";
         const char* problem = nullptr;
@@ -209,16 +240,32 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 if (problem == nullptr) set_request_name(request, value);
                 break;
             case option_format:
-                if (value == "page") {
-                    command.format = OutputFormat::page;
-                } else if (value == "printer") {
-                    command.format = OutputFormat::printer;
-                } else if (value == "json") {
-                    command.format = OutputFormat::json;
-                } else {
-                    problem = "expected page, printer or json";
+                // Which forms go with the command is checked once it is known.
+                format_text = value;
+                if (value != "page" && value != "printer" && value != "json" && value != "text") {
+                    problem = seen.flags[option_panchangam] ? "expected text or json with --panchangam"
+                                                            : "expected page, printer or json";
                 }
                 break;
+            case option_ayanamsa:
+                if (const auto choice = parse_ayanamsa(value)) {
+                    request.ayanamsa = *choice;
+                    command.ayanamsa_given = true;
+                } else {
+                    problem = "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
+                              "tropical or user:YYYY-MM-DD:DEGREES";
+                }
+                break;
+            case option_sunrise:
+                if (value == "hindu") {
+                    request.sunset = SunriseDefinition::hindu;
+                } else if (value == "visible") {
+                    request.sunset = SunriseDefinition::visible;
+                } else {
+                    problem = "expected hindu or visible";
+                }
+                break;
+            case option_panchangam: command.action = CommandAction::panchangam; break;
             case option_print: command.print = true; break;
             case option_batch:
                 command.action = CommandAction::batch;
@@ -238,7 +285,41 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                       "; the values are given with their options, see velor --help";
         return parse;
     }
+    if (seen.flags[option_format]) {
+        const bool panchangam = command.action == CommandAction::panchangam;
+        if (panchangam && format_text == "text") {
+            command.format = OutputFormat::text;
+        } else if (format_text == "json") {
+            command.format = OutputFormat::json;
+        } else if (!panchangam && format_text == "page") {
+            command.format = OutputFormat::page;
+        } else if (!panchangam && format_text == "printer") {
+            command.format = OutputFormat::printer;
+        } else {
+            parse.error = value_error(option_format, format_text,
+                                      panchangam ? "expected text or json with --panchangam"
+                                                 : "expected page, printer or json");
+            return parse;
+        }
+    } else if (command.action == CommandAction::panchangam) {
+        command.format = OutputFormat::text;
+    }
     if (command.action == CommandAction::batch) return parse;
+    if (command.action == CommandAction::panchangam) {
+        if (!command.ayanamsa_given) request.ayanamsa = lahiri_ayanamsa();
+        for (const int code : {option_date, option_longitude, option_latitude}) {
+            if (!seen.flags[code]) {
+                parse.error = "velor: --panchangam needs " + option_name_of(code) + " " +
+                              value_form(code) + "; see velor --help";
+                return parse;
+            }
+        }
+        return parse;
+    }
+    if (!seen.any_single && command.ayanamsa_given && !seen.flags[option_sunrise]) {
+        command.action = CommandAction::dialogue;
+        return parse;
+    }
 
     for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
         if (!seen.flags[code]) {

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "cli/request.h"
+#include "reckoning/ayanamsa_choice.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json };
-enum class CommandAction { cast, batch, help, version };
+enum class OutputFormat { page, printer, json, text };
+enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
 struct CommandLine {
@@ -15,6 +16,9 @@ struct CommandLine {
     OutputFormat format = OutputFormat::page;
     bool print = false;
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
+    // horoscope keeps the program's own and the panchangam takes lahiri.
+    bool ayanamsa_given = false;
 };
 
 struct CommandLineParse {
@@ -30,7 +34,10 @@ struct CommandLineParse {
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, or a UT year outside -6000 to
-// 6000. --help and --version are taken as soon as they are met.
+// 6000. --help and --version are taken as soon as they are met. --ayanamsa
+// and --sunrise go with a horoscope, a batch or the panchangam; --ayanamsa
+// alone starts the dialogue in that zodiac. --panchangam takes --date,
+// --longitude, --latitude and --zone, and --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters

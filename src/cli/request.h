@@ -2,7 +2,10 @@
 #include <array>
 #include <string_view>
 
+#include "almanac/sunrise.h"
+#include "almanac/tamil_almanac.h"
 #include "calendar/calendar_types.h"
+#include "reckoning/ayanamsa_choice.h"
 #include "report/run.h"
 
 namespace velor {
@@ -17,6 +20,8 @@ struct HoroscopeRequest {
     double longitude_degrees = 0.0;
     double latitude_degrees = 0.0;
     std::array<char, subject_name_width + 1> name{};  // terminated text
+    AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
+    SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
 };
 
 // Copies a checked name (see name_problem) into the request.
@@ -37,5 +42,9 @@ bool cast_request(const HoroscopeRequest& request, Run& run);
 // The horoscope alone, without a page, for the outputs that read only the
 // record: the same instant and place as cast_request gives the run.
 Horoscope cast_record(const HoroscopeRequest& request);
+
+// The almanac Tamil date of the request's local civil date at its place, in
+// its zodiac, with its sunset.
+TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request);
 
 }  // namespace velor

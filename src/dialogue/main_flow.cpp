@@ -170,10 +170,11 @@ int run_states(Console& console, Run& run) {
 
 }  // namespace
 
-int run_program() {
+int run_program(const AyanamsaChoice& ayanamsa) {
     guard_terminal(STDIN_FILENO);
     Console console = make_console(STDIN_FILENO, stdout);
     Run run;
+    run.ayanamsa = ayanamsa;
     const int status = run_states(console, run);
     std::fflush(stdout);
     restore_terminal();

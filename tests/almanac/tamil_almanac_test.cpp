@@ -68,6 +68,7 @@ TEST(TamilAlmanac, YearAndYearNameChangeOnChitthiraiOne) {
         {{0, 2024, 4, 14, 0, 0, 0}, 5125, 1, 1},
         {{0, 2025, 1, 14, 0, 0, 0}, 5125, 10, 1},  // Thai 1, Pongal
         {{0, 1990, 4, 20, 0, 0, 0}, 5091, 1, 7},   // the page says 5091 Chitthirai 7 too
+        {{0, 2026, 12, 20, 12, 0, 0}, 5127, 9, 5},  // a time of day on the date changes nothing
     };
     for (const Case& c : cases) {
         const TamilAlmanacDate got = tamil_almanac_date(c.date, chennai);
