@@ -16,12 +16,12 @@ double aberrated_sun_longitude(DayTime t);
 // Its sidereal longitude under the choice (radians, not reduced).
 double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
 
-// Right ascension and declination of the Sun seen: the nutation in longitude
-// added and the true obliquity of the instant.
-Equatorial apparent_sun_equatorial(DayTime t);
-
-// Greenwich apparent sidereal time (radians, not reduced): the program's mean
-// sidereal time plus the equation of the equinoxes.
-double apparent_sidereal_time(DayTime t);
+// Where the Sun seen stands for a place: its hour angle (radians, west of the
+// meridian, not reduced) and declination, the nutation evaluated once.
+struct SunSight {
+    double hour_angle;
+    double declination;
+};
+SunSight sun_sight(DayTime t, double east_longitude);
 
 }  // namespace velor

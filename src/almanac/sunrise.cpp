@@ -25,10 +25,7 @@ double wrap_half_turn(double x) {
     return x;
 }
 
-double hour_angle(DayTime t, Observer place) {
-    const Equatorial sun = apparent_sun_equatorial(t);
-    return apparent_sidereal_time(t) + place.longitude - sun.right_ascension;
-}
+double hour_angle(DayTime t, Observer place) { return sun_sight(t, place.longitude).hour_angle; }
 
 // Above the horizon of the definition when not negative.
 double above_horizon(std::int64_t s, Observer place, SunriseDefinition definition) {
@@ -42,12 +39,12 @@ double above_horizon(std::int64_t s, Observer place, SunriseDefinition definitio
 
 // The transit nearest the guess at which the hour angle is `target` (0 the
 // upper, pi the lower): Newton steps at the mean solar rate, which the true
-// rate never leaves by more than a few parts in a thousand, so four steps
+// rate never leaves by more than a few parts in a thousand, so three steps
 // settle it to the second.
 std::int64_t transit_near(std::int64_t guess, double target, Observer place) {
     constexpr double rate = two_pi / day_seconds;  // radians per second
     std::int64_t s = guess;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 3; ++step) {
         const double off = wrap_half_turn(hour_angle(day_time_of(s), place) - target);
         s -= std::llround(off / rate);
     }
@@ -83,10 +80,10 @@ std::optional<std::int64_t> first_in(const std::array<std::int64_t, 16>& list, i
 }  // namespace
 
 double sun_altitude(DayTime t, Observer place) {
-    const Equatorial sun = apparent_sun_equatorial(t);
-    const double h = apparent_sidereal_time(t) + place.longitude - sun.right_ascension;
+    const SunSight sun = sun_sight(t, place.longitude);
     return std::asin(std::sin(place.latitude) * std::sin(sun.declination) +
-                     std::cos(place.latitude) * std::cos(sun.declination) * std::cos(h));
+                     std::cos(place.latitude) * std::cos(sun.declination) *
+                         std::cos(sun.hour_angle));
 }
 
 SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
@@ -113,9 +110,17 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
         upper[static_cast<std::size_t>(k)] = is_upper;
     }
 
+    // Only the civil day and the next one are asked about (a sunset may be
+    // sought up to a day after the sunrise, still within them).
+    const std::int64_t first_wanted = start;
+    const std::int64_t last_wanted = start + 2 * day_seconds;
     Crossings c;
     double before = above_horizon(transits[0], place, definition);
     for (std::size_t k = 1; k < transits.size(); ++k) {
+        if (transits[k] < first_wanted || transits[k - 1] >= last_wanted) {
+            before = above_horizon(transits[k], place, definition);
+            continue;
+        }
         const double now = above_horizon(transits[k], place, definition);
         if (upper[k] && before < 0.0 && now >= 0.0) {
             c.rises[static_cast<std::size_t>(c.rise_count++)] =

@@ -16,7 +16,10 @@ double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation(t).obliqu
 }  // namespace
 
 Equatorial ecliptic_to_equatorial(DayTime t, double longitude, double latitude) {
-    const double obliquity = true_obliquity(t);
+    return ecliptic_to_equatorial(true_obliquity(t), longitude, latitude);
+}
+
+Equatorial ecliptic_to_equatorial(double obliquity, double longitude, double latitude) {
     // Keeps the division finite at the ecliptic poles.
     double cos_latitude = std::cos(latitude);
     if (-1e-20 < cos_latitude && cos_latitude < 1e-20) cos_latitude = 1e-20;
