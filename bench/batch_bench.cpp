@@ -61,7 +61,7 @@ void BM_CastAndWriteJson(benchmark::State& state) {
     for (auto _ : state) {
         const Horoscope horoscope = cast_record(request);
         benchmark::DoNotOptimize(horoscope);
-        write_horoscope_json(sink, request, horoscope);
+        write_horoscope_json(sink, request, horoscope, request_tamil_almanac(request));
     }
     std::fclose(sink);
     state.SetItemsProcessed(state.iterations());
