@@ -153,6 +153,24 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     return day;
 }
 
+std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
+                                         SunriseDefinition definition) {
+    std::int64_t upper = transit_near(from, 0.0, place);
+    if (upper > from) upper = transit_near(upper - day_seconds, 0.0, place);
+    // Each pass moves on by a day; an interval of at most a few days takes a
+    // few passes.
+    for (int pass = 0; pass < 8 && upper < to; ++pass) {
+        const std::int64_t lower = transit_near(upper + day_seconds / 2, pi, place);
+        if (lower > from && above_horizon(upper, place, definition) >= 0.0 &&
+            above_horizon(lower, place, definition) < 0.0) {
+            const std::int64_t set = crossing(upper, lower, place, definition, false);
+            if (set >= from && set < to) return set;
+        }
+        upper = transit_near(lower + day_seconds / 2, 0.0, place);
+    }
+    return std::nullopt;
+}
+
 const char* solar_day_words(SolarDayKind kind) {
     switch (kind) {
         case SolarDayKind::normal: return "the Sun rises and sets";

@@ -44,6 +44,12 @@ double sun_altitude(DayTime t, Observer place);
 SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
                    SunriseDefinition definition);
 
+// The first sunset at or after `from` and before `to` (UT seconds), if any:
+// the same search over the half-days from upper to lower transit that
+// overlap the interval, for when nothing else of the day is wanted.
+std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
+                                         SunriseDefinition definition);
+
 // The words for a day without a sunrise or a sunset.
 const char* solar_day_words(SolarDayKind kind);
 

@@ -1,5 +1,6 @@
 #include "almanac/tamil_almanac.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/apparent_sun.h"
@@ -44,10 +45,17 @@ std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoic
     const auto past_edge = [&](std::int64_t s) {
         return wrap_half_turn(sun_sidereal_longitude(choice, day_time_of(s)) - edge) >= 0.0;
     };
-    // Day steps back to an instant before the entry; the Sun needs about 30
-    // days for a sign, and a sign ahead of it lies more than 180 degrees back.
+    // The Sun's mean motion tells the entry to within a day (its true motion
+    // stays within 3.5 per cent of the mean); two days either side bracket
+    // it, and day steps back widen the bracket should they not.
+    const double past = reduce_longitude(
+        sun_sidereal_longitude(choice, day_time_of(before)) - edge);
+    const double days_past = past / (two_pi / 365.2422);
     std::int64_t after = before;
-    std::int64_t earlier = before - day_seconds;
+    const std::int64_t guess = before - std::llround(days_past * day_seconds);
+    if (guess + 2 * day_seconds < before && past_edge(guess + 2 * day_seconds))
+        after = guess + 2 * day_seconds;
+    std::int64_t earlier = std::min(after - 1, guess - 2 * day_seconds);
     for (int day = 0; day < 400 && past_edge(earlier); ++day) {
         after = earlier;
         earlier -= day_seconds;
@@ -61,10 +69,9 @@ std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoic
 
 CalendarTime month_start_date(std::int64_t sankranti, const TamilAlmanacPlace& where) {
     const CalendarTime civil = local_date_at(sankranti, where.zone_minutes);
-    const SolarDay day = solar_day(civil, where.zone_minutes, where.place, where.sunset);
-    const std::int64_t cutoff = day.sunset_in_day
-                                    ? *day.sunset_in_day
-                                    : local_midnight(civil, where.zone_minutes) + day_seconds;
+    const std::int64_t midnight = local_midnight(civil, where.zone_minutes);
+    const auto sunset = first_sunset(midnight, midnight + day_seconds, where.place, where.sunset);
+    const std::int64_t cutoff = sunset ? *sunset : midnight + day_seconds;
     return sankranti < cutoff ? civil : date_after(civil, 1);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* short_paksha_names[] = {"krishNa paksham", "shukla paksham"};
 
 std::string zone_text(int zone_minutes) {
-    char text[16];
+    char text[32];
     const int size = std::abs(zone_minutes);
     std::snprintf(text, sizeof text, "%c%02d:%02d", zone_minutes < 0 ? '-' : '+', size / 60,
                   size % 60);
@@ -44,7 +44,7 @@ std::string date_text(CalendarTime t) {
 // "2026-12-20 06:31:05", the local time as the text shows it.
 std::string local_text(std::int64_t ut_seconds, int zone_minutes) {
     const CalendarTime t = local_time(ut_seconds, zone_minutes);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, " %02d:%02d:%02d", t.hour, t.minute, t.second);
     return date_text(t) + text;
 }
@@ -133,7 +133,7 @@ std::string solar_text(const std::optional<std::int64_t>& s, const Panchangam& p
 
 std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
     const CalendarTime t = local_time(ut_seconds, zone_minutes);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "T%02d:%02d:%02d", t.hour, t.minute, t.second);
     return date_text(t) + text + zone_text(zone_minutes);
 }
