@@ -247,6 +247,8 @@ TEST(CommandLine, TheAyanamsaChoiceMovesTheBodiesAndTheChartsOnly) {
         int moved = 0;
         for (std::size_t row = 30; row < 40; ++row) moved += lahiri_rows[row] != plain_rows[row];
         EXPECT_EQ(moved, 10) << c.what << ": Lahiri is about 1.4 degrees from the program's own";
+        EXPECT_EQ(plain_rows[41], "");
+        EXPECT_EQ(lahiri_rows[41].substr(0, 26), "        AYANAMSA: lahiri, ") << c.what;
 
         if (have_python) {
             const ProgramRun json =
