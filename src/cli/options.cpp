@@ -42,6 +42,8 @@ constexpr option long_options[] = {
     {"sunrise", required_argument, nullptr, option_sunrise},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
+    // "--p" was --print before --panchangam came; an exact name keeps it so.
+    {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
 };
 

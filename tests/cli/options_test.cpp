@@ -97,8 +97,9 @@ TEST(CommandLineOptions, TheAyanamsaGoesWithEveryKindOfRun) {
     EXPECT_EQ(cast.command.request.sunset, SunriseDefinition::visible);
 
     const CommandLineParse plain =
-        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0"});
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0", "--p"});
     EXPECT_EQ(plain.command.request.ayanamsa.model, AyanamsaModel::velor) << "the page's own";
+    EXPECT_TRUE(plain.command.print) << "--p is still --print beside --panchangam";
 
     const CommandLineParse batch = parse({"--ayanamsa", "user:2000-01-01:23.5", "--batch", "-"});
     ASSERT_EQ(batch.error, "");
