@@ -7,6 +7,7 @@
 #include "calendar/sidereal_time.h"
 #include "ephemeris/nutation.h"
 #include "ephemeris/sun.h"
+#include "reckoning/lagnam.h"
 
 namespace velor {
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "calendar/calendar_types.h"
 #include "reckoning/ayanamsa_choice.h"
-#include "reckoning/lagnam.h"
 
 namespace velor {
 

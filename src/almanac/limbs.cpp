@@ -4,6 +4,7 @@
 
 #include "almanac/apparent_sun.h"
 #include "almanac/instant.h"
+#include "almanac/search.h"
 #include "base/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/nutation.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr std::int64_t hour_seconds = 3600;
 // Longer than any part lasts (a nakshatra at the Moon's slowest, 27 hours).
 constexpr int longest_scan_hours = 40;
-
-// (-pi, pi]
-double wrap_half_turn(double x) {
-    x = std::remainder(x, two_pi);
-    if (x <= -pi) x += two_pi;
-    return x;
-}
 
 }  // namespace
 
@@ -70,11 +64,7 @@ std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, st
         before = after;
         after += hour_seconds;
     }
-    while (after - before > 1) {
-        const std::int64_t mid = before + (after - before) / 2;
-        if (past_edge(mid)) after = mid; else before = mid;
-    }
-    return after;
+    return first_second_reached(before, after, past_edge);
 }
 
 LimbList limbs_of_span(Limb limb, const AyanamsaChoice& choice, std::int64_t start,

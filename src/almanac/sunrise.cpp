@@ -5,6 +5,7 @@
 
 #include "almanac/apparent_sun.h"
 #include "almanac/instant.h"
+#include "almanac/search.h"
 #include "base/angles.h"
 #include "ephemeris/sun.h"
 
@@ -17,13 +18,6 @@ constexpr double refraction_arcmin = 34.0;
 constexpr double semidiameter_arcsec = 959.63;
 // The parallax field of the Sun's record at one astronomical unit.
 constexpr double parallax_at_unit_distance = 4.26345e-05;
-
-// (-pi, pi]
-double wrap_half_turn(double x) {
-    x = std::remainder(x, two_pi);
-    if (x <= -pi) x += two_pi;
-    return x;
-}
 
 double hour_angle(DayTime t, Observer place) { return sun_sight(t, place.longitude).hour_angle; }
 
@@ -51,16 +45,13 @@ std::int64_t transit_near(std::int64_t guess, double target, Observer place) {
     return s;
 }
 
-// The second at which the sign of f changes between a (sign of rising_from)
-// and b: the first second on the far side.
+// The first second of a rising (above the horizon) or a setting (below it)
+// between two transits that bracket it.
 std::int64_t crossing(std::int64_t a, std::int64_t b, Observer place,
                       SunriseDefinition definition, bool rising) {
-    while (b - a > 1) {
-        const std::int64_t mid = a + (b - a) / 2;
-        const bool above = above_horizon(mid, place, definition) >= 0.0;
-        if (above == rising) b = mid; else a = mid;
-    }
-    return b;
+    return first_second_reached(a, b, [&](std::int64_t s) {
+        return (above_horizon(s, place, definition) >= 0.0) == rising;
+    });
 }
 
 struct Crossings {

@@ -5,6 +5,7 @@
 
 #include "almanac/apparent_sun.h"
 #include "almanac/instant.h"
+#include "almanac/search.h"
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr std::int64_t day_seconds = 86400;
 constexpr double sign_width = two_pi / 12.0;
-
-// (-pi, pi]
-double wrap_half_turn(double x) {
-    x = std::remainder(x, two_pi);
-    if (x <= -pi) x += two_pi;
-    return x;
-}
 
 int sun_sign_at(std::int64_t s, const AyanamsaChoice& choice) {
     const double x = reduce_longitude(sun_sidereal_longitude(choice, day_time_of(s)));
@@ -60,11 +54,7 @@ std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoic
         after = earlier;
         earlier -= day_seconds;
     }
-    while (after - earlier > 1) {
-        const std::int64_t mid = earlier + (after - earlier) / 2;
-        if (past_edge(mid)) after = mid; else earlier = mid;
-    }
-    return after;
+    return first_second_reached(earlier, after, past_edge);
 }
 
 CalendarTime month_start_date(std::int64_t sankranti, const TamilAlmanacPlace& where) {
