@@ -5,6 +5,7 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
+#include "cli/dasa_json.h"
 #include "cli/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
@@ -86,7 +87,8 @@ void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
 
 }  // namespace
 
-void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h) {
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                           const DasaReading* dasa) {
     out.push_back('{');
     JsonMembers m{out};
     m.text("name", std::string_view(request.name.data()));
@@ -138,12 +140,15 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
         first = false;
         append_body(out, label, h);
     }
-    out += "]}";
+    out.push_back(']');
+    if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
+    out.push_back('}');
 }
 
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h,
+                          const DasaReading* dasa) {
     std::string json;
-    append_horoscope_json(json, request, h);
+    append_horoscope_json(json, request, h, dasa);
     std::fwrite(json.data(), 1, json.size(), out);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
 
@@ -10,12 +11,15 @@ namespace velor {
 // One horoscope as one JSON object on one line, without a line feed: the
 // entries as given and as UT, the place, the DayTime, the Gregorian and
 // Tamil dates, the thithi, the ayanamsa and the ten bodies in report order.
-// Every value is read from the request and its computed horoscope.
+// Every value is read from the request and its computed horoscope. With a
+// dasa reading, its members follow the bodies (see append_dasa_json).
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
-                           const Horoscope& horoscope);
+                           const Horoscope& horoscope,
+                           const DasaReading* dasa = nullptr);
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,
-                          const Horoscope& horoscope);
+                          const Horoscope& horoscope,
+                          const DasaReading* dasa = nullptr);
 
 }  // namespace velor

@@ -344,7 +344,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
         {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
-        {{"--format", "text"}, "velor: --format 'text': expected page, printer or json"},
+        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json or dasa"},
         {{"--print", "--print"}, "velor: --print given twice"},
         {{"--help=me"}, "velor: --help takes no value"},
         {{"--zone", "+01:00", "--zone", "+02:00"}, "velor: --zone given twice"},
