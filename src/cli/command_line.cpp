@@ -94,7 +94,11 @@ int cast_one(const CommandLine& command) {
     }
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
-    if (command.dasa.wanted) dasa = read_dasa(run.horoscope, zone, command.dasa);
+    if (command.dasa.wanted) {
+        // The dasa's ayanamsa is the program's own until one can be chosen:
+        // a chosen one's sidereal Moon and name are passed here instead.
+        dasa = read_dasa(own_sidereal_moon(run.horoscope), run.horoscope.now, zone, command.dasa);
+    }
     switch (command.format) {
         case OutputFormat::page:
             write_page_lines(stdout, run.page);

@@ -5,13 +5,14 @@
 
 namespace velor {
 
-DasaReading read_dasa(const Horoscope& horoscope, int zone_minutes, const DasaRequest& request) {
-    // The one place that picks the ayanamsa: the horoscope's sidereal Moon is
-    // reckoned in the program's own. A chosen ayanamsa would be passed in here,
-    // with the Moon's longitude under it and its name.
-    const double moon = horoscope.sidereal[slot_moon].longitude;
-    DasaReading reading{compute_dasa(moon, horoscope.now, request.year_days, request.depth),
-                        own_ayanamsa_name, request.at_given, {}, {}};
+SiderealMoon own_sidereal_moon(const Horoscope& horoscope) {
+    return {horoscope.sidereal[slot_moon].longitude, "velor"};
+}
+
+DasaReading read_dasa(SiderealMoon moon, DayTime birth, int zone_minutes,
+                      const DasaRequest& request) {
+    DasaReading reading{compute_dasa(moon.longitude, birth, request.year_days, request.depth),
+                        moon.ayanamsa, request.at_given, {}, {}};
     if (request.at_given) {
         CalendarTime midnight = request.at;
         midnight.hour = 0;

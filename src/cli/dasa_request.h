@@ -27,12 +27,19 @@ struct DasaReading {
     std::vector<DasaSpan> at;
 };
 
-// The name of the program's own ayanamsa, the one its sidereal longitudes
-// are reckoned in.
-inline constexpr const char* own_ayanamsa_name = "velor";
+// The Moon the dasa is reckoned from: its sidereal longitude in radians and
+// the name of the ayanamsa that made it sidereal.
+struct SiderealMoon {
+    double longitude = 0.0;
+    const char* ayanamsa = "";
+};
 
-// The dasa of a computed horoscope: from its Moon's sidereal longitude and
-// its instant, the --dasa-at date taken as local midnight in the zone.
-DasaReading read_dasa(const Horoscope& horoscope, int zone_minutes, const DasaRequest& request);
+// The horoscope's sidereal Moon, in the program's own ayanamsa, "velor".
+SiderealMoon own_sidereal_moon(const Horoscope& horoscope);
+
+// The dasa of a birth at that instant with that Moon; the --dasa-at date is
+// taken as local midnight in the zone.
+DasaReading read_dasa(SiderealMoon moon, DayTime birth, int zone_minutes,
+                      const DasaRequest& request);
 
 }  // namespace velor
