@@ -3,17 +3,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "almanac/panchangam.h"
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "cli/almanac_output.h"
 #include "cli/batch.h"
+#include "cli/dasa_request.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/request.h"
 #include "dialogue/main_flow.h"
+#include "report/dasa_table.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -28,8 +31,9 @@ constexpr const char* usage_text =
     "Usage: velor\n"
     "       velor --ayanamsa NAME\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
-    "             --latitude ANGLE [--name TEXT] [--format page|printer|json] [--print]\n"
-    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             --latitude ANGLE [--name TEXT] [--format page|printer|json|dasa]\n"
+    "             [--print] [--dasa [--dasa-depth N] [--dasa-year DAYS]\n"
+    "             [--dasa-at YYYY-MM-DD]] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "       velor --batch FILE|- [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
     "             [--zone +HH:MM] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
@@ -52,9 +56,19 @@ constexpr const char* usage_text =
     "                     degrees (80.27)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
-    "                     4799 bytes the printer gets) or json (one object)\n"
+    "                     4799 bytes the printer gets), json (one object) or dasa\n"
+    "                     (the dasa table alone)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
+    "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
+    "                     balance at birth and the periods of the 120 years, after\n"
+    "                     the page (in JSON a dasa member), in local time of --zone\n"
+    "  --dasa-depth N     1 mahadasas, 2 (default) and antardasas, 3 and\n"
+    "                     pratyantardasas\n"
+    "  --dasa-year DAYS   the year of the dasa: 365.25 (default), 365.2422,\n"
+    "                     365.256363 or 360 days\n"
+    "  --dasa-at DATE     also name the periods running at 00:00 local time of DATE,\n"
+    "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
     "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
     "                     of FILE (- for standard input), as JSON Lines\n"
     "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
@@ -85,19 +99,46 @@ bool flushed(std::FILE* out) {
     return false;
 }
 
+// The dasa table after the page or alone, and the line of the periods
+// running at the asked date.
+void write_dasa_text(std::FILE* out, const DasaReading& reading, int zone_minutes) {
+    std::string text = dasa_table_text(reading.dasa, reading.ayanamsa, zone_minutes);
+    if (reading.at_given) {
+        text.push_back('\n');
+        text += dasa_at_text(reading.dasa, reading.at, reading.at_instant, zone_minutes);
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
 int cast_one(const CommandLine& command) {
     Run run;
     if (!cast_request(command.request, run)) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
     }
+    const int zone = command.request.zone_minutes;
+    DasaReading dasa;
+    if (command.dasa.wanted) {
+        // The horoscope's sidereal Moon is in the zodiac it was cast in.
+        const Horoscope& h = run.horoscope;
+        dasa = read_dasa(SiderealMoon{h.sidereal[slot_moon].longitude, h.ayanamsa_choice.name.data()},
+                         h.now, zone, command.dasa);
+    }
     switch (command.format) {
-        case OutputFormat::page: write_page_lines(stdout, run.page); break;
+        case OutputFormat::page:
+            write_page_lines(stdout, run.page);
+            if (command.dasa.wanted) {
+                std::fputc('\n', stdout);
+                write_dasa_text(stdout, dasa, zone);
+            }
+            break;
+        case OutputFormat::dasa: write_dasa_text(stdout, dasa, zone); break;
         case OutputFormat::printer: write_printer_page(stdout, run.page); break;
         case OutputFormat::text: break;  // the panchangam's only
         case OutputFormat::json:
             write_horoscope_json(stdout, command.request, run.horoscope,
-                                 request_tamil_almanac(command.request));
+                                 request_tamil_almanac(command.request),
+                                 command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
     }

@@ -6,6 +6,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "cli/almanac_output.h"
+#include "cli/dasa_json.h"
 #include "cli/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
@@ -88,7 +89,7 @@ void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
 }  // namespace
 
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
-                           const TamilAlmanacDate& almanac) {
+                           const TamilAlmanacDate& almanac, const DasaReading* dasa) {
     out.push_back('{');
     JsonMembers m{out};
     m.text("name", std::string_view(request.name.data()));
@@ -142,13 +143,15 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
         first = false;
         append_body(out, label, h);
     }
-    out += "]}";
+    out.push_back(']');
+    if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
+    out.push_back('}');
 }
 
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h,
-                          const TamilAlmanacDate& almanac) {
+                          const TamilAlmanacDate& almanac, const DasaReading* dasa) {
     std::string json;
-    append_horoscope_json(json, request, h, almanac);
+    append_horoscope_json(json, request, h, almanac, dasa);
     std::fwrite(json.data(), 1, json.size(), out);
 }
 

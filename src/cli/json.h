@@ -3,6 +3,7 @@
 #include <string>
 
 #include "almanac/tamil_almanac.h"
+#include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
 
@@ -13,11 +14,14 @@ namespace velor {
 // Tamil dates (the arithmetic one and the almanac's), the thithi, the
 // ayanamsa's name and value and the ten bodies in report order. Every value
 // is read from the request, its computed horoscope and its almanac date.
+// With a dasa reading, its members follow the bodies (see append_dasa_json).
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
-                           const Horoscope& horoscope, const TamilAlmanacDate& almanac);
+                           const Horoscope& horoscope, const TamilAlmanacDate& almanac,
+                           const DasaReading* dasa = nullptr);
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,
-                          const Horoscope& horoscope, const TamilAlmanacDate& almanac);
+                          const Horoscope& horoscope, const TamilAlmanacDate& almanac,
+                          const DasaReading* dasa = nullptr);
 
 }  // namespace velor

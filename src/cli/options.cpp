@@ -20,11 +20,15 @@ enum OptionCode : int {
     option_format = 'f',
     option_print = 'p',
     option_batch = 'b',
-    option_ayanamsa = 'y',
+    option_ayanamsa = 'Y',
     option_panchangam = 'P',
     option_sunrise = 's',
     option_help = 'h',
     option_version = 'V',
+    option_dasa = 'D',
+    option_dasa_depth = 'e',
+    option_dasa_year = 'y',
+    option_dasa_at = 'A',
 };
 
 constexpr option long_options[] = {
@@ -42,6 +46,10 @@ constexpr option long_options[] = {
     {"sunrise", required_argument, nullptr, option_sunrise},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
+    {"dasa", no_argument, nullptr, option_dasa},
+    {"dasa-depth", required_argument, nullptr, option_dasa_depth},
+    {"dasa-year", required_argument, nullptr, option_dasa_year},
+    {"dasa-at", required_argument, nullptr, option_dasa_at},
     // "--p" was --print before --panchangam came; an exact name keeps it so.
     {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
@@ -56,7 +64,10 @@ const char* value_form(int code) {
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer or json";
+        case option_format: return "page, printer, json or dasa";
+        case option_dasa_depth: return "1, 2 or 3";
+        case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
+        case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
         case option_ayanamsa: return ayanamsa_forms;
         case option_sunrise: return "hindu or visible";
@@ -84,6 +95,22 @@ std::string options_starting(std::string_view written) {
         matches += std::string("--") + o.name;
     }
     return matches;
+}
+
+// The year lengths --dasa-year takes, written as the user writes them.
+const double* dasa_year_named(std::string_view text) {
+    struct Named {
+        std::string_view text;
+        double days;
+    };
+    static constexpr Named years[] = {{"365.25", dasa_year_julian},
+                                      {"365.2422", dasa_year_tropical},
+                                      {"365.256363", dasa_year_sidereal},
+                                      {"360", dasa_year_savana}};
+    for (const Named& y : years) {
+        if (y.text == text) return &y.days;
+    }
+    return nullptr;
 }
 
 bool single_horoscope_option(int code) {
@@ -244,9 +271,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             case option_format:
                 // Which forms go with the command is checked once it is known.
                 format_text = value;
-                if (value != "page" && value != "printer" && value != "json" && value != "text") {
+                if (value != "page" && value != "printer" && value != "json" && value != "dasa" &&
+                    value != "text") {
                     problem = seen.flags[option_panchangam] ? "expected text or json with --panchangam"
-                                                            : "expected page, printer or json";
+                                                            : "expected page, printer, json or dasa";
                 }
                 break;
             case option_ayanamsa:
@@ -268,6 +296,30 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 }
                 break;
             case option_panchangam: command.action = CommandAction::panchangam; break;
+            case option_dasa: break;
+            case option_dasa_depth:
+                if (value == "1" || value == "2" || value == "3") {
+                    command.dasa.depth = value[0] - '0';
+                } else {
+                    problem = "expected 1, 2 or 3";
+                }
+                break;
+            case option_dasa_year: {
+                const double* year_days = dasa_year_named(value);
+                if (year_days != nullptr) {
+                    command.dasa.year_days = *year_days;
+                } else {
+                    problem = "expected 365.25, 365.2422, 365.256363 or 360";
+                }
+                break;
+            }
+            case option_dasa_at: {
+                const auto date = parse_date_any_year(value);
+                problem = date.problem;
+                command.dasa.at = date.value;
+                command.dasa.at_given = true;
+                break;
+            }
             case option_print: command.print = true; break;
             case option_batch:
                 command.action = CommandAction::batch;
@@ -297,10 +349,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             command.format = OutputFormat::page;
         } else if (!panchangam && format_text == "printer") {
             command.format = OutputFormat::printer;
+        } else if (!panchangam && format_text == "dasa") {
+            command.format = OutputFormat::dasa;
         } else {
             parse.error = value_error(option_format, format_text,
                                       panchangam ? "expected text or json with --panchangam"
-                                                 : "expected page, printer or json");
+                                                 : "expected page, printer, json or dasa");
             return parse;
         }
     } else if (command.action == CommandAction::panchangam) {
@@ -329,6 +383,19 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                           " is required; see velor --help";
             return parse;
         }
+    }
+    command.dasa.wanted = seen.flags[option_dasa] || command.format == OutputFormat::dasa;
+    for (const int code : {option_dasa_depth, option_dasa_year, option_dasa_at}) {
+        if (seen.flags[code] && !command.dasa.wanted) {
+            parse.error = "velor: " + option_name_of(code) + " needs --dasa or --format dasa";
+            return parse;
+        }
+    }
+    if (seen.flags[option_dasa] && command.format == OutputFormat::printer) {
+        parse.error =
+            "velor: --dasa cannot be combined with --format printer: the printer stream is the "
+            "page alone";
+        return parse;
     }
     if (!set_ut_entries(request)) {
         parse.error = "velor: --date " + std::string(date_text) + " --time " +

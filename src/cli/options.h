@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "reckoning/ayanamsa_choice.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, text };
+enum class OutputFormat { page, printer, json, dasa, text };
 enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
@@ -15,6 +16,7 @@ struct CommandLine {
     HoroscopeRequest request{};  // cast: complete, the UT entries set
     OutputFormat format = OutputFormat::page;
     bool print = false;
+    DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
     // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
     // horoscope keeps the program's own and the panchangam takes lahiri.
@@ -33,11 +35,13 @@ struct CommandLineParse {
 // first problem found ends the reading: an unknown option, a missing or
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
-// --date, --time, --longitude or --latitude, or a UT year outside -6000 to
-// 6000. --help and --version are taken as soon as they are met. --ayanamsa
-// and --sunrise go with a horoscope, a batch or the panchangam; --ayanamsa
-// alone starts the dialogue in that zodiac. --panchangam takes --date,
-// --longitude, --latitude and --zone, and --format text or json.
+// --date, --time, --longitude or --latitude, a UT year outside -6000 to
+// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, or the
+// dasa with --format printer. --help and --version are taken as soon as
+// they are met. --ayanamsa and --sunrise go with a horoscope, a batch or the
+// panchangam; --ayanamsa alone starts the dialogue in that zodiac.
+// --panchangam takes --date, --longitude, --latitude and --zone, and
+// --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
