@@ -240,6 +240,11 @@ TEST(CommandLine, TheAyanamsaChoiceMovesTheBodiesAndTheChartsOnly) {
                                             "1991-09-01,17:30,+05:30,80:16,13:05,Ravi\n");
     expect_success(batch, "a batch in Raman's zodiac");
     EXPECT_EQ(batch.out, single.out);
+
+    const ProgramRun dasa =
+        run_velor_with(with(first.arguments, {"--ayanamsa", "lahiri", "--format", "dasa"}));
+    expect_success(dasa, "the dasa in Lahiri's zodiac");
+    EXPECT_EQ(dasa.out.substr(0, 35), "Vimshottari dasa: ayanamsa lahiri, ");
 }
 
 // Line `number` (from 1) of a generated batch: dates over the whole range,
