@@ -21,7 +21,7 @@ constexpr double deg_per_rad = 57.2957795;
 // The program's Sun (aberrated) and Moon made sidereal under Lahiri, against
 // the reference's apparent sidereal longitudes (sidereal_sun_moon.csv), over
 // 1900 to 2100: within 1.5 arc minutes.
-TEST(AyanamsaChoice, LahiriSunAndMoonWithinOneAndAHalfArcMinutes) {
+TEST(SiderealSunAndMoon, LahiriWithinOneAndAHalfArcMinutes) {
     const auto rows = read_fixture("sidereal_sun_moon.csv");
     ASSERT_FALSE(rows.empty());
     const AyanamsaChoice lahiri = lahiri_ayanamsa();
