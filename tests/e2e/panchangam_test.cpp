@@ -3,7 +3,6 @@
 // polar day is told in words, and a bad combination exits 2.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,8 +79,10 @@ TEST(Panchangam, JsonHasTheAlmanacsMembersInOrder) {
         "sunrise", "sunset", "next_sunrise", "vara", "thithi", "nakshatra", "yoga", "karana",
         "tamil_almanac", "ayanamsa", "ayanamsa_degrees"};
     EXPECT_EQ(members, expected) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("\"sunrise\":\"2026-12-20T06:[0-9]{2}:[0-9]{2}\\+05:30\"")))
-        << run.out;
+    // "2026-12-20T06:MM:SS+05:30": the local time with its offset.
+    const std::string sunrise_head = "{\"sunrise\":\"2026-12-20T06:";
+    EXPECT_EQ(run.out.substr(0, sunrise_head.size()), sunrise_head) << run.out;
+    EXPECT_EQ(run.out.substr(sunrise_head.size() + 5, 8), "+05:30\",") << run.out;
     EXPECT_NE(run.out.find("\"vara\":{\"number\":0,\"name\":\"Sunday\"}"), std::string::npos);
     EXPECT_NE(run.out.find("\"tamil_almanac\":{\"year\":5127,\"year_name\":\"Paraabava\",\"month\":9,"
                            "\"month_name\":\"Maargazhi\",\"day\":5,\"ayanamsa\":\"lahiri\"}"),
