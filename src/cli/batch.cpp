@@ -6,6 +6,7 @@
 #include "cli/entries.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/svg_output.h"
 #include "report/notice.h"
 
 namespace velor {
@@ -104,7 +105,19 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
     return parse;
 }
 
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::FILE* err) {
+    const std::string path = std::string(charts.directory) + "/" +
+                             batch_svg_file_name(number, std::string_view(request.name.data()));
+    const std::string problem =
+        write_svg_file(path, request_svg(request, horoscope, charts.style));
+    if (problem.empty()) return true;
+    std::fprintf(err, "velor: line %ld: --svg-dir: %s: %s\n", number, quoted(path).c_str(),
+                 problem.c_str());
+    return false;
+}
+
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchCharts& charts) {
     int status = 0;
     BatchLine line;
     HoroscopeRequest request;
@@ -129,8 +142,11 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
             status = 1;
             continue;
         }
+        const Horoscope horoscope = cast_record(request);
+        if (charts.directory != nullptr && !write_batch_svg(charts, number, request, horoscope, err))
+            status = 1;
         json.clear();
-        append_horoscope_json(json, request, cast_record(request));
+        append_horoscope_json(json, request, horoscope);
         json.push_back('\n');
         std::fwrite(json.data(), 1, json.size(), out);
         // Output that cannot be written ends the batch; the caller tells why.

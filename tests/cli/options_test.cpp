@@ -167,7 +167,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json or dasa"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa or svg"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
         {{"--dasa=2"}, "velor: --dasa takes no value"},
         {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},

@@ -1,0 +1,91 @@
+#include "svg/chart_square.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "reckoning/sign_names.h"
+
+namespace velor {
+namespace {
+
+constexpr double region_margin = 4.0;
+
+// "12°05′", or "12°" when the minutes are left out.
+std::string degrees_text(DegreesMinutes dm, bool minutes) {
+    char text[32];
+    if (minutes) {
+        std::snprintf(text, sizeof text, "%d\xC2\xB0%02d\xE2\x80\xB2", dm.degrees, dm.minutes);
+    } else {
+        std::snprintf(text, sizeof text, "%d\xC2\xB0", dm.degrees);
+    }
+    return text;
+}
+
+TextItem body_item(const PlacedBody& body, double size, bool minutes) {
+    TextItem item;
+    item.size = size;
+    const char* code = chart_body_code(body.slot);
+    item.spans.push_back({code, true, body.slot == slot_lagnam ? lagnam_colour : nullptr});
+    item.spans.push_back({" " + degrees_text(body.in_sign, minutes), false, nullptr});
+    item.attributes = std::string("class=\"body\" data-body=\"") + code + "\"";
+    return item;
+}
+
+TextRow caption(int sign, bool numbered, bool english, double size) {
+    TextItem item;
+    item.size = size;
+    if (numbered) item.spans.push_back({std::to_string(sign + 1) + " ", true, lagnam_colour});
+    item.spans.push_back({tamil_sign_name(sign), true, caption_colour});
+    if (english) item.spans.push_back({std::string(" ") + english_sign_name(sign), false, caption_colour});
+    item.attributes = "class=\"sign-name\"";
+    return {item};
+}
+
+TextStack stack_of(const SignSquare& square, TextRow head, int columns, double size, bool minutes) {
+    TextStack stack{std::move(head)};
+    for (int i = 0; i < square.count; ++i) {
+        if (i % columns == 0) stack.emplace_back();
+        stack.back().push_back(body_item(square.bodies[static_cast<std::size_t>(i)], size, minutes));
+    }
+    return stack;
+}
+
+}  // namespace
+
+const char* chart_body_code(int slot) {
+    return slot >= 0 && slot < static_cast<int>(body_codes.size())
+               ? body_codes[static_cast<std::size_t>(slot)]
+               : "";
+}
+
+std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered) {
+    return {
+        stack_of(square, caption(sign, numbered, true, 13.0), 1, 15.0, true),
+        stack_of(square, caption(sign, numbered, false, 13.0), 1, 15.0, true),
+        stack_of(square, caption(sign, numbered, false, 13.0), 2, 13.0, true),
+        stack_of(square, caption(sign, numbered, false, 12.0), 2, 13.0, false),
+        stack_of(square, caption(sign, numbered, false, 11.0), 3, 12.0, false),
+        stack_of(square, caption(sign, numbered, false, 10.0), 3, 10.0, false),
+    };
+}
+
+void append_sign_square(std::string& out, std::string_view chart, const Region& region,
+                        const ChartContents& contents, int sign, int house) {
+    const bool lagnam = sign == contents.lagnam_sign;
+    const std::string index = std::to_string(sign);
+    out += "<g class=\"sign";
+    if (lagnam) out += " lagnam";
+    out += "\" data-sign=\"" + index + "\"";
+    if (house > 0) out += " data-house=\"" + std::to_string(house) + "\"";
+    out += " id=\"" + std::string(chart) + "-sign-" + index + "\">\n";
+    out += "<polygon points=\"" + polygon_points(region) + "\" fill=\"" +
+           (lagnam ? lagnam_fill : square_fill) + "\" stroke=\"" + line_colour +
+           "\" stroke-width=\"1.5\"/>\n";
+    const SignSquare& square = contents.signs[static_cast<std::size_t>(sign)];
+    const std::vector<TextStack> stacks = square_stacks(square, sign, house > 0);
+    const PlacedStack placed = first_fitting(stacks, region, region_margin);
+    append_stack(out, *placed.stack, placed.centre);
+    out += "</g>\n";
+}
+
+}  // namespace velor
