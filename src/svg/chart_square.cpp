@@ -59,14 +59,26 @@ const char* chart_body_code(int slot) {
 }
 
 std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered) {
-    return {
-        stack_of(square, caption(sign, numbered, true, 13.0), 1, 15.0, true),
-        stack_of(square, caption(sign, numbered, false, 13.0), 1, 15.0, true),
-        stack_of(square, caption(sign, numbered, false, 13.0), 2, 13.0, true),
-        stack_of(square, caption(sign, numbered, false, 12.0), 2, 13.0, false),
-        stack_of(square, caption(sign, numbered, false, 11.0), 3, 12.0, false),
-        stack_of(square, caption(sign, numbered, false, 10.0), 3, 10.0, false),
+    // Caption size, body size, columns, minutes, English.
+    struct Form {
+        double caption_size, body_size;
+        int columns;
+        bool minutes, english;
     };
+    constexpr Form forms[] = {
+        {13.0, 15.0, 1, true, true},   {13.0, 15.0, 1, true, false},
+        {13.0, 13.0, 1, true, false},  {13.0, 13.0, 2, true, false},
+        {12.0, 12.0, 1, false, false}, {12.0, 12.0, 2, false, false},
+        {11.0, 11.0, 1, false, false}, {11.0, 11.0, 3, false, false},
+        {10.0, 10.0, 1, false, false}, {9.0, 9.0, 1, false, false},
+        {9.0, 9.0, 3, false, false},
+    };
+    std::vector<TextStack> stacks;
+    for (const Form& f : forms) {
+        stacks.push_back(stack_of(square, caption(sign, numbered, f.english, f.caption_size),
+                                  f.columns, f.body_size, f.minutes));
+    }
+    return stacks;
 }
 
 void append_sign_square(std::string& out, std::string_view chart, const Region& region,

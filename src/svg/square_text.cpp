@@ -13,8 +13,9 @@ constexpr double ascent = 0.8;    // of the font size, above the baseline
 constexpr double descent = 0.25;  // below it
 constexpr double item_gap = 0.8;  // between items of a row, in font sizes
 
-// Code points of the text; the narrow marks of degrees and minutes count
-// less than a letter.
+// Code points of the text in widths of the font size, as the widest common
+// sans-serif face (DejaVu Sans) sets them, a little generously: narrow
+// letters and marks count less, m and w and capitals more.
 double width_units(std::string_view text) {
     double units = 0.0;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -24,9 +25,16 @@ double width_units(std::string_view text) {
             text.substr(at, 3) == "\xE2\x80\xB3") {
             units += 0.4;
         } else if (byte == ' ') {
-            units += 0.3;
+            units += 0.32;
+        } else if (std::string_view("iljtfrI.,:;'()").find(static_cast<char>(byte)) !=
+                   std::string_view::npos) {
+            units += 0.42;
+        } else if (byte == 'm' || byte == 'w' || byte == 'M' || byte == 'W') {
+            units += 0.98;
+        } else if (byte >= 'A' && byte <= 'Z') {
+            units += 0.74;
         } else {
-            units += 0.64;
+            units += 0.65;
         }
     }
     return units;
