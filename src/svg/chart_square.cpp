@@ -71,7 +71,8 @@ std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool nu
         {12.0, 12.0, 1, false, false}, {12.0, 12.0, 2, false, false},
         {11.0, 11.0, 1, false, false}, {11.0, 11.0, 3, false, false},
         {10.0, 10.0, 1, false, false}, {9.0, 9.0, 1, false, false},
-        {9.0, 9.0, 3, false, false},
+        {9.0, 9.0, 2, false, false},   {9.0, 9.0, 3, false, false},
+        {8.0, 8.0, 1, false, false},   {8.0, 8.0, 2, false, false},
     };
     std::vector<TextStack> stacks;
     for (const Form& f : forms) {

@@ -153,13 +153,16 @@ PlacedStack first_fitting(const std::vector<TextStack>& stacks, const Region& re
                           double margin) {
     constexpr double step = 6.0;
     constexpr int across = 8;  // steps either way
-    constexpr int upright = 2;
+    constexpr int upright = 4;
     for (const TextStack& stack : stacks) {
-        for (int distance = 0; distance <= across; ++distance) {
-            for (int dy = 0; dy <= upright && dy <= distance; ++dy) {
+        // Nearest first: rings of steps across plus steps up or down.
+        for (int ring = 0; ring <= across + upright; ++ring) {
+            for (int dy = 0; dy <= upright && dy <= ring; ++dy) {
+                const int dx = ring - dy;
+                if (dx > across) continue;
                 for (const int sx : {1, -1}) {
                     for (const int sy : {1, -1}) {
-                        const Point centre{region.centre.x + sx * distance * step,
+                        const Point centre{region.centre.x + sx * dx * step,
                                            region.centre.y + sy * dy * step};
                         if (stack_fits(stack, region, centre, margin)) return {&stack, centre};
                     }

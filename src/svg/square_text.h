@@ -56,7 +56,7 @@ struct PlacedStack {
 };
 
 // The first of the stacks that fits, centred on the region's centre or on a
-// point moved from it by up to 48 units across and 12 up or down (a narrow
+// point moved from it by up to 48 units across and 24 up or down (a narrow
 // triangle has its room near one side), nearest first; or the last stack at
 // the region's centre if none fits. The fullest form comes first.
 PlacedStack first_fitting(const std::vector<TextStack>& stacks, const Region& region,
