@@ -31,18 +31,27 @@ TextItem body_item(const PlacedBody& body, double size, bool minutes) {
     return item;
 }
 
-TextRow caption(int sign, bool numbered, bool english, double size) {
+enum class English { beside, below, left_out };
+
+// The sign's name, its number first when numbered, and the English name
+// beside it, on a line of its own below it, or left out.
+TextStack caption(int sign, bool numbered, English english, double size) {
     TextItem item;
     item.size = size;
     if (numbered) item.spans.push_back({std::to_string(sign + 1) + " ", true, lagnam_colour});
     item.spans.push_back({tamil_sign_name(sign), true, caption_colour});
-    if (english) item.spans.push_back({std::string(" ") + english_sign_name(sign), false, caption_colour});
+    if (english == English::beside)
+        item.spans.push_back({std::string(" ") + english_sign_name(sign), false, caption_colour});
     item.attributes = "class=\"sign-name\"";
-    return {item};
+    TextStack head{{item}};
+    if (english == English::below) {
+        head.push_back({TextItem{{Span{english_sign_name(sign), false, caption_colour}},
+                                 size - 1.0, "class=\"sign-name-english\""}});
+    }
+    return head;
 }
 
-TextStack stack_of(const SignSquare& square, TextRow head, int columns, double size, bool minutes) {
-    TextStack stack{std::move(head)};
+TextStack stack_of(const SignSquare& square, TextStack stack, int columns, double size, bool minutes) {
     for (int i = 0; i < square.count; ++i) {
         if (i % columns == 0) stack.emplace_back();
         stack.back().push_back(body_item(square.bodies[static_cast<std::size_t>(i)], size, minutes));
@@ -59,20 +68,20 @@ const char* chart_body_code(int slot) {
 }
 
 std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered) {
-    // Caption size, body size, columns, minutes, English.
     struct Form {
         double caption_size, body_size;
         int columns;
-        bool minutes, english;
+        bool minutes;
+        English english;
     };
+    constexpr English beside = English::beside, below = English::below, out = English::left_out;
     constexpr Form forms[] = {
-        {13.0, 15.0, 1, true, true},   {13.0, 15.0, 1, true, false},
-        {13.0, 13.0, 1, true, false},  {13.0, 13.0, 2, true, false},
-        {12.0, 12.0, 1, false, false}, {12.0, 12.0, 2, false, false},
-        {11.0, 11.0, 1, false, false}, {11.0, 11.0, 3, false, false},
-        {10.0, 10.0, 1, false, false}, {9.0, 9.0, 1, false, false},
-        {9.0, 9.0, 2, false, false},   {9.0, 9.0, 3, false, false},
-        {8.0, 8.0, 1, false, false},   {8.0, 8.0, 2, false, false},
+        {14.0, 16.0, 1, true, beside}, {14.0, 16.0, 1, true, below}, {14.0, 16.0, 1, true, out},
+        {13.0, 15.0, 1, true, below},  {13.0, 15.0, 1, true, out},   {13.0, 13.0, 1, true, out},
+        {13.0, 13.0, 2, true, out},    {12.0, 12.0, 1, false, out},  {12.0, 12.0, 2, false, out},
+        {11.0, 11.0, 1, false, out},   {11.0, 11.0, 3, false, out},  {10.0, 10.0, 1, false, out},
+        {9.0, 9.0, 1, false, out},     {9.0, 9.0, 2, false, out},    {9.0, 9.0, 3, false, out},
+        {8.0, 8.0, 1, false, out},     {8.0, 8.0, 2, false, out},
     };
     std::vector<TextStack> stacks;
     for (const Form& f : forms) {

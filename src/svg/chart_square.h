@@ -9,8 +9,9 @@
 namespace velor {
 
 // The forms a sign's square can take, fullest first: the sign name in Tamil
-// with the English beside it, then without the English, then the bodies at
-// smaller sizes, in one column or side by side, without their minutes. numbered:
+// with the English beside it, then below it, then without the English, then
+// the bodies at smaller sizes, in one column or side by side, without their
+// minutes. numbered:
 // the sign's number (Mesham 1 to Meenam 12) leads the caption, as the
 // diamond chart labels its houses.
 std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered);
