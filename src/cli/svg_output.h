@@ -9,10 +9,6 @@
 
 namespace velor {
 
-// The name of the ayanamsa the horoscope's sidereal longitudes are taken
-// with, as the SVG document names it: the program's own straight line.
-inline constexpr const char* program_ayanamsa_name = "velor";
-
 // The heading of a request's SVG document: its name, the local entries and
 // zone as given, the place in degrees, and the ayanamsa's name.
 SvgHeading request_svg_heading(const HoroscopeRequest& request);
