@@ -26,9 +26,10 @@ namespace {
 constexpr const char* usage_text =
     "Usage: velor\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
-    "             --latitude ANGLE [--name TEXT] [--format page|printer|json|dasa|svg]\n"
-    "             [--print] [--dasa [--dasa-depth N] [--dasa-year DAYS]\n"
-    "             [--dasa-at YYYY-MM-DD]] [--svg FILE] [--chart south|north]\n"
+    "             --latitude ANGLE [--name TEXT]\n"
+    "             [--format page|printer|json|dasa|svg] [--print]\n"
+    "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
+    "             [--svg FILE] [--chart south|north]\n"
     "       velor --batch FILE|- [--svg-dir DIR] [--chart south|north]\n"
     "       velor --help | --version\n"
     "\n"
