@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 
 #include "reckoning/sign_names.h"
 
@@ -67,26 +68,40 @@ const char* chart_body_code(int slot) {
                : "";
 }
 
+namespace {
+
+// Caption size, body size, columns, minutes and where the English goes.
+struct Form {
+    double caption_size, body_size;
+    int columns;
+    bool minutes;
+    English english;
+};
+constexpr English beside = English::beside, below = English::below, none = English::left_out;
+constexpr Form square_forms[] = {
+    {14.0, 16.0, 1, true, beside}, {14.0, 16.0, 1, true, below}, {14.0, 16.0, 1, true, none},
+    {13.0, 15.0, 1, true, below},  {13.0, 15.0, 1, true, none},   {13.0, 13.0, 1, true, none},
+    {13.0, 13.0, 2, true, none},    {12.0, 12.0, 1, false, none},  {12.0, 12.0, 2, false, none},
+    {11.0, 11.0, 1, false, none},   {11.0, 11.0, 3, false, none},  {10.0, 10.0, 1, false, none},
+    {9.0, 9.0, 1, false, none},     {9.0, 9.0, 2, false, none},    {9.0, 9.0, 3, false, none},
+    {8.0, 8.0, 1, false, none},     {8.0, 8.0, 2, false, none},
+};
+
+}  // namespace
+
+int square_form_count() { return static_cast<int>(std::size(square_forms)); }
+
+TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form) {
+    const Form& f = square_forms[static_cast<std::size_t>(
+        form < 0 ? 0 : form < square_form_count() ? form : square_form_count() - 1)];
+    return stack_of(square, caption(sign, numbered, f.english, f.caption_size), f.columns,
+                    f.body_size, f.minutes);
+}
+
 std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered) {
-    struct Form {
-        double caption_size, body_size;
-        int columns;
-        bool minutes;
-        English english;
-    };
-    constexpr English beside = English::beside, below = English::below, out = English::left_out;
-    constexpr Form forms[] = {
-        {14.0, 16.0, 1, true, beside}, {14.0, 16.0, 1, true, below}, {14.0, 16.0, 1, true, out},
-        {13.0, 15.0, 1, true, below},  {13.0, 15.0, 1, true, out},   {13.0, 13.0, 1, true, out},
-        {13.0, 13.0, 2, true, out},    {12.0, 12.0, 1, false, out},  {12.0, 12.0, 2, false, out},
-        {11.0, 11.0, 1, false, out},   {11.0, 11.0, 3, false, out},  {10.0, 10.0, 1, false, out},
-        {9.0, 9.0, 1, false, out},     {9.0, 9.0, 2, false, out},    {9.0, 9.0, 3, false, out},
-        {8.0, 8.0, 1, false, out},     {8.0, 8.0, 2, false, out},
-    };
     std::vector<TextStack> stacks;
-    for (const Form& f : forms) {
-        stacks.push_back(stack_of(square, caption(sign, numbered, f.english, f.caption_size),
-                                  f.columns, f.body_size, f.minutes));
+    for (int form = 0; form < square_form_count(); ++form) {
+        stacks.push_back(square_stack(square, sign, numbered, form));
     }
     return stacks;
 }
@@ -104,9 +119,16 @@ void append_sign_square(std::string& out, std::string_view chart, const Region& 
            (lagnam ? lagnam_fill : square_fill) + "\" stroke=\"" + line_colour +
            "\" stroke-width=\"1.5\"/>\n";
     const SignSquare& square = contents.signs[static_cast<std::size_t>(sign)];
-    const std::vector<TextStack> stacks = square_stacks(square, sign, house > 0);
-    const PlacedStack placed = first_fitting(stacks, region, region_margin);
-    append_stack(out, *placed.stack, placed.centre);
+    // The forms are built one at a time, as most squares take the first.
+    Point centre;
+    for (int form = 0; form < square_form_count(); ++form) {
+        const TextStack stack = square_stack(square, sign, house > 0, form);
+        const bool last = form + 1 == square_form_count();
+        if (fit_in_region(stack, region, region_margin, centre) || last) {
+            append_stack(out, stack, centre);
+            break;
+        }
+    }
     out += "</g>\n";
 }
 

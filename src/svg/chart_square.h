@@ -16,6 +16,10 @@ namespace velor {
 // diamond chart labels its houses.
 std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered);
 
+// Form `form` (0 the fullest) of those, and how many there are.
+TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form);
+int square_form_count();
+
 // Appends one sign's group: <g class="sign" data-sign="S" id="CHART-sign-S">
 // (class "sign lagnam" for the Lagnam's sign, and data-house="H" when house
 // is above 0), the region's polygon, and the fullest form of its text that

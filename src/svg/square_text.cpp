@@ -59,26 +59,73 @@ double stack_height(const TextStack& stack) {
     return height;
 }
 
-// Signed distance of p inside the convex region: the least over its edges,
-// positive inside whichever way the corners turn.
-double depth_inside(const Region& region, Point p) {
+// Each edge of a convex region as a point on it and its inward unit normal,
+// so that a point's depth inside is the least of its distances along them.
+struct Edges {
+    std::array<Point, 4> on{};
+    std::array<Point, 4> normal{};
+    int count = 0;
+};
+
+Edges edges_of(const Region& region) {
     double turn = 0.0;
     for (int i = 0; i < region.count; ++i) {
         const Point a = region.corners[static_cast<std::size_t>(i)];
         const Point b = region.corners[static_cast<std::size_t>((i + 1) % region.count)];
         turn += (b.x - a.x) * (b.y + a.y);
     }
+    // Positive inside whichever way the corners turn.
     const double orientation = turn < 0.0 ? 1.0 : -1.0;
-    double depth = 1e300;
+    Edges edges;
     for (int i = 0; i < region.count; ++i) {
         const Point a = region.corners[static_cast<std::size_t>(i)];
         const Point b = region.corners[static_cast<std::size_t>((i + 1) % region.count)];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         if (length == 0.0) continue;
-        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        depth = std::fmin(depth, orientation * cross / length);
+        const auto e = static_cast<std::size_t>(edges.count++);
+        edges.on[e] = a;
+        edges.normal[e] = {-orientation * (b.y - a.y) / length, orientation * (b.x - a.x) / length};
     }
-    return depth;
+    return edges;
+}
+
+bool deep_enough(const Edges& edges, Point p, double margin) {
+    for (int i = 0; i < edges.count; ++i) {
+        const Point a = edges.on[static_cast<std::size_t>(i)];
+        const Point n = edges.normal[static_cast<std::size_t>(i)];
+        if ((p.x - a.x) * n.x + (p.y - a.y) * n.y < margin) return false;
+    }
+    return true;
+}
+
+// A row's box about the stack's centre: half its width, and its top and
+// bottom below the centre line (negative above it).
+struct RowBox {
+    double half_width, upper, lower;
+};
+
+std::vector<RowBox> row_boxes(const TextStack& stack) {
+    std::vector<RowBox> boxes;
+    double top = -stack_height(stack) / 2.0;
+    for (const TextRow& row : stack) {
+        const double size = row_size(row);
+        const double baseline = top + (line_step - descent) * size;
+        boxes.push_back({row_width(row) / 2.0, baseline - ascent * size, baseline + descent * size});
+        top += line_step * size;
+    }
+    return boxes;
+}
+
+bool boxes_fit(const std::vector<RowBox>& boxes, const Edges& edges, Point centre, double margin) {
+    for (const RowBox& box : boxes) {
+        for (const Point p : {Point{centre.x - box.half_width, centre.y + box.upper},
+                              Point{centre.x + box.half_width, centre.y + box.upper},
+                              Point{centre.x - box.half_width, centre.y + box.lower},
+                              Point{centre.x + box.half_width, centre.y + box.lower}}) {
+            if (!deep_enough(edges, p, margin)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -90,20 +137,7 @@ double estimated_width(const TextItem& item) {
 }
 
 bool stack_fits(const TextStack& stack, const Region& region, Point centre, double margin) {
-    double top = centre.y - stack_height(stack) / 2.0;
-    for (const TextRow& row : stack) {
-        const double size = row_size(row);
-        const double baseline = top + (line_step - descent) * size;
-        const double half = row_width(row) / 2.0;
-        const double upper = baseline - ascent * size;
-        const double lower = baseline + descent * size;
-        for (const Point p : {Point{centre.x - half, upper}, Point{centre.x + half, upper},
-                              Point{centre.x - half, lower}, Point{centre.x + half, lower}}) {
-            if (depth_inside(region, p) < margin) return false;
-        }
-        top += line_step * size;
-    }
-    return true;
+    return boxes_fit(row_boxes(stack), edges_of(region), centre, margin);
 }
 
 void append_stack(std::string& out, const TextStack& stack, Point centre) {
@@ -149,33 +183,51 @@ void append_stack(std::string& out, const TextStack& stack, Point centre) {
     }
 }
 
-PlacedStack first_fitting(const std::vector<TextStack>& stacks, const Region& region,
-                          double margin) {
+bool fit_in_region(const TextStack& stack, const Region& region, double margin, Point& centre) {
     constexpr double step = 6.0;
     constexpr int across = 8;  // steps either way
     constexpr int upright = 4;
-    for (const TextStack& stack : stacks) {
-        // Nearest first: rings of steps across plus steps up or down.
-        for (int ring = 0; ring <= across + upright; ++ring) {
-            for (int dy = 0; dy <= upright && dy <= ring; ++dy) {
-                const int dx = ring - dy;
-                if (dx > across) continue;
-                for (const int sx : {1, -1}) {
-                    for (const int sy : {1, -1}) {
-                        const Point centre{region.centre.x + sx * dx * step,
-                                           region.centre.y + sy * dy * step};
-                        if (stack_fits(stack, region, centre, margin)) return {&stack, centre};
-                    }
+    const Edges edges = edges_of(region);
+    const std::vector<RowBox> boxes = row_boxes(stack);
+    centre = region.centre;
+    if (boxes_fit(boxes, edges, centre, margin)) return true;
+    // A square or a diamond has its most room about its centre.
+    if (region.count != 3) return false;
+    // Nearest first: rings of steps across plus steps up or down.
+    for (int ring = 1; ring <= across + upright; ++ring) {
+        for (int dy = 0; dy <= upright && dy <= ring; ++dy) {
+            const int dx = ring - dy;
+            if (dx > across) continue;
+            for (const int sx : {1, -1}) {
+                for (const int sy : {1, -1}) {
+                    centre = {region.centre.x + sx * dx * step, region.centre.y + sy * dy * step};
+                    if (boxes_fit(boxes, edges, centre, margin)) return true;
                 }
             }
         }
+    }
+    centre = region.centre;
+    return false;
+}
+
+PlacedStack first_fitting(const std::vector<TextStack>& stacks, const Region& region,
+                          double margin) {
+    Point centre;
+    for (const TextStack& stack : stacks) {
+        if (fit_in_region(stack, region, margin, centre)) return {&stack, centre};
     }
     return {&stacks.back(), region.centre};
 }
 
 std::string svg_number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
+    // Tenths as a whole number, written out by hand: the document holds
+    // thousands of coordinates, and printf's conversion of each was most of
+    // its cost.
+    const long long tenths = std::llround(std::fabs(value) * 10.0);
+    std::string text = tenths != 0 && value < 0.0 ? "-" : "";
+    text += std::to_string(tenths / 10);
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + tenths % 10));
     return text;
 }
 

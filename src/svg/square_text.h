@@ -49,16 +49,20 @@ bool stack_fits(const TextStack& stack, const Region& region, Point centre, doub
 // Appends the stack's <text> elements, centred on the point.
 void append_stack(std::string& out, const TextStack& stack, Point centre);
 
+// Where the stack fits in the region: its centre or, in a triangle (whose
+// room lies towards one side), a point moved from it by up to 48 units across
+// and 24 up or down, nearest first. False when it fits nowhere.
+bool fit_in_region(const TextStack& stack, const Region& region, double margin, Point& centre);
+
 // A stack and the point it is centred on.
 struct PlacedStack {
     const TextStack* stack = nullptr;
     Point centre{};
 };
 
-// The first of the stacks that fits, centred on the region's centre or on a
-// point moved from it by up to 48 units across and 24 up or down (a narrow
-// triangle has its room near one side), nearest first; or the last stack at
-// the region's centre if none fits. The fullest form comes first.
+// The first of the stacks that fits, where fit_in_region puts it, or the
+// last stack at the region's centre if none fits. The fullest form comes
+// first.
 PlacedStack first_fitting(const std::vector<TextStack>& stacks, const Region& region,
                           double margin);
 
