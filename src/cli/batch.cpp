@@ -6,6 +6,7 @@
 #include "cli/entries.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/svg_output.h"
 #include "report/notice.h"
 
 namespace velor {
@@ -104,8 +105,20 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
     return parse;
 }
 
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const AyanamsaChoice& ayanamsa,
-              SunriseDefinition sunset) {
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::FILE* err) {
+    const std::string path = std::string(charts.directory) + "/" +
+                             batch_svg_file_name(number, std::string_view(request.name.data()));
+    const std::string problem =
+        write_svg_file(path, request_svg(request, horoscope, charts.style));
+    if (problem.empty()) return true;
+    std::fprintf(err, "velor: line %ld: --svg-dir: %s: %s\n", number, quoted(path).c_str(),
+                 problem.c_str());
+    return false;
+}
+
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchCharts& charts,
+              const AyanamsaChoice& ayanamsa, SunriseDefinition sunset) {
     int status = 0;
     BatchLine line;
     HoroscopeRequest request;
@@ -132,8 +145,11 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const AyanamsaChoic
         }
         request.ayanamsa = ayanamsa;
         request.sunset = sunset;
+        const Horoscope horoscope = cast_record(request);
+        if (charts.directory != nullptr && !write_batch_svg(charts, number, request, horoscope, err))
+            status = 1;
         json.clear();
-        append_horoscope_json(json, request, cast_record(request), request_tamil_almanac(request));
+        append_horoscope_json(json, request, horoscope, request_tamil_almanac(request));
         json.push_back('\n');
         std::fwrite(json.data(), 1, json.size(), out);
         // Output that cannot be written ends the batch; the caller tells why.

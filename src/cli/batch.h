@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/request.h"
+#include "svg/horoscope_svg.h"
 
 namespace velor {
 
@@ -35,13 +36,27 @@ struct BatchLineParse {
 // fills the request, UT entries included.
 BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request);
 
+// Where a batch also writes each horoscope's SVG document: a directory that
+// is there, or nullptr for none.
+struct BatchCharts {
+    const char* directory = nullptr;
+    ChartStyle style = ChartStyle::south;
+};
+
+// Writes the SVG document of batch line `number` into the charts' directory,
+// named by batch_svg_file_name. False, after one message on err naming the
+// line and the file, when it cannot be written.
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::FILE* err);
+
 // Casts one horoscope for each line of in and writes each as one JSON line
-// to out, in input order; each bad line gets one message on err with its line
-// number, and the batch goes on. Returns 1 if any line was bad or a stream
-// failed (output that cannot be written ends the batch at once), else 0.
-// Every horoscope is cast in the zodiac `ayanamsa`, its almanac Tamil date
-// with the sunset of `sunset`.
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err,
+// to out, in input order, and with a charts directory each one's SVG file;
+// each bad line, and each SVG file that cannot be written, gets one message
+// on err with its line number, and the batch goes on. Returns 1 if any line
+// was bad, an SVG file was not written or a stream failed (output that cannot
+// be written ends the batch at once), else 0. Every horoscope is cast in the
+// zodiac `ayanamsa`, its almanac Tamil date with the sunset of `sunset`.
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchCharts& charts = {},
               const AyanamsaChoice& ayanamsa = velor_ayanamsa(),
               SunriseDefinition sunset = SunriseDefinition::hindu);
 

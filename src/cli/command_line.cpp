@@ -17,6 +17,7 @@
 #include "cli/request.h"
 #include "dialogue/main_flow.h"
 #include "report/dasa_table.h"
+#include "cli/svg_output.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -31,10 +32,13 @@ constexpr const char* usage_text =
     "Usage: velor\n"
     "       velor --ayanamsa NAME\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
-    "             --latitude ANGLE [--name TEXT] [--format page|printer|json|dasa]\n"
-    "             [--print] [--dasa [--dasa-depth N] [--dasa-year DAYS]\n"
-    "             [--dasa-at YYYY-MM-DD]] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
-    "       velor --batch FILE|- [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             --latitude ANGLE [--name TEXT]\n"
+    "             [--format page|printer|json|dasa|svg] [--print]\n"
+    "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
+    "             [--svg FILE] [--chart south|north]\n"
+    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "       velor --batch FILE|- [--svg-dir DIR] [--chart south|north]\n"
+    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
     "             [--zone +HH:MM] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "             [--format text|json]\n"
@@ -56,8 +60,14 @@ constexpr const char* usage_text =
     "                     degrees (80.27)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
-    "                     4799 bytes the printer gets), json (one object) or dasa\n"
-    "                     (the dasa table alone)\n"
+    "                     4799 bytes the printer gets), json (one object), dasa\n"
+    "                     (the dasa table alone) or svg (the rasi and navaamsam\n"
+    "                     charts, the bodies' table and the dates as one SVG\n"
+    "                     document)\n"
+    "  --svg FILE         also write the SVG document to FILE\n"
+    "  --chart STYLE      the SVG charts' style: south (default, the fixed square,\n"
+    "                     Meenam top left) or north (the diamond, Lagnam's house on\n"
+    "                     top)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
     "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
@@ -71,6 +81,8 @@ constexpr const char* usage_text =
     "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
     "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
     "                     of FILE (- for standard input), as JSON Lines\n"
+    "  --svg-dir DIR      with --batch, also one SVG document per horoscope line in\n"
+    "                     DIR (made if missing), named NNNN-NAME.svg by line number\n"
     "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
     "                     program's own, the horoscope's default), lahiri (the\n"
     "                     panchangam's default), raman, krishnamurti, fagan-bradley,\n"
@@ -116,6 +128,17 @@ int cast_one(const CommandLine& command) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
     }
+    // The SVG file first: one that cannot be made is a bad argument, told
+    // before anything reaches standard output.
+    if (command.svg_path != nullptr) {
+        const std::string problem = write_svg_file(
+            command.svg_path, request_svg(command.request, run.horoscope, command.chart));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg %s: %s\n", quoted(command.svg_path).c_str(),
+                         problem.c_str());
+            return 2;
+        }
+    }
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
     if (command.dasa.wanted) {
@@ -141,6 +164,11 @@ int cast_one(const CommandLine& command) {
                                  command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
+        case OutputFormat::svg: {
+            const std::string svg = request_svg(command.request, run.horoscope, command.chart);
+            std::fwrite(svg.data(), 1, svg.size(), stdout);
+            break;
+        }
     }
     int status = flushed(stdout) ? 0 : 1;
     if (command.print && print_page(run.page, stderr) != 0) status = 1;
@@ -155,7 +183,20 @@ int batch(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    int status = run_batch(in, stdout, stderr, command.request.ayanamsa, command.request.sunset);
+    BatchCharts charts;
+    charts.style = command.chart;
+    if (command.svg_dir != nullptr) {
+        const std::string problem = prepare_svg_directory(command.svg_dir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg-dir %s: %s\n", quoted(command.svg_dir).c_str(),
+                         problem.c_str());
+            if (!standard_input) std::fclose(in);
+            return 2;
+        }
+        charts.directory = command.svg_dir;
+    }
+    int status = run_batch(in, stdout, stderr, charts, command.request.ayanamsa,
+                           command.request.sunset);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;

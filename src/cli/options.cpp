@@ -22,13 +22,16 @@ enum OptionCode : int {
     option_batch = 'b',
     option_ayanamsa = 'Y',
     option_panchangam = 'P',
-    option_sunrise = 's',
+    option_sunrise = 'r',
     option_help = 'h',
     option_version = 'V',
     option_dasa = 'D',
     option_dasa_depth = 'e',
     option_dasa_year = 'y',
     option_dasa_at = 'A',
+    option_svg = 's',
+    option_svg_dir = 'S',
+    option_chart = 'c',
 };
 
 constexpr option long_options[] = {
@@ -50,6 +53,9 @@ constexpr option long_options[] = {
     {"dasa-depth", required_argument, nullptr, option_dasa_depth},
     {"dasa-year", required_argument, nullptr, option_dasa_year},
     {"dasa-at", required_argument, nullptr, option_dasa_at},
+    {"svg", required_argument, nullptr, option_svg},
+    {"svg-dir", required_argument, nullptr, option_svg_dir},
+    {"chart", required_argument, nullptr, option_chart},
     // "--p" was --print before --panchangam came; an exact name keeps it so.
     {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
@@ -64,11 +70,14 @@ const char* value_form(int code) {
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer, json or dasa";
+        case option_format: return "page, printer, json, dasa or svg";
         case option_dasa_depth: return "1, 2 or 3";
         case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
         case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
+        case option_svg: return "a file to write the SVG document to";
+        case option_svg_dir: return "a directory for the batch's SVG files";
+        case option_chart: return "south or north";
         case option_ayanamsa: return ayanamsa_forms;
         case option_sunrise: return "hindu or visible";
         default: return "";
@@ -115,7 +124,8 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_help && code != option_version &&
-           code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
+           code != option_svg_dir && code != option_chart && code != option_ayanamsa &&
+           code != option_sunrise && code != option_panchangam;
 }
 
 // What --panchangam, the almanac of a whole day, takes besides itself.
@@ -272,9 +282,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 // Which forms go with the command is checked once it is known.
                 format_text = value;
                 if (value != "page" && value != "printer" && value != "json" && value != "dasa" &&
-                    value != "text") {
-                    problem = seen.flags[option_panchangam] ? "expected text or json with --panchangam"
-                                                            : "expected page, printer, json or dasa";
+                    value != "svg" && value != "text") {
+                    problem = seen.flags[option_panchangam]
+                                  ? "expected text or json with --panchangam"
+                                  : "expected page, printer, json, dasa or svg";
                 }
                 break;
             case option_ayanamsa:
@@ -326,6 +337,23 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 command.batch_path = optarg;
                 if (value.empty()) problem = "expected a file, or - for standard input";
                 break;
+            case option_svg:
+                command.svg_path = optarg;
+                if (value.empty()) problem = "expected a file to write the SVG document to";
+                break;
+            case option_svg_dir:
+                command.svg_dir = optarg;
+                if (value.empty()) problem = "expected a directory for the batch's SVG files";
+                break;
+            case option_chart:
+                if (value == "south") {
+                    command.chart = ChartStyle::south;
+                } else if (value == "north") {
+                    command.chart = ChartStyle::north;
+                } else {
+                    problem = "expected south or north";
+                }
+                break;
             default: break;
         }
         if (problem != nullptr) {
@@ -351,14 +379,26 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             command.format = OutputFormat::printer;
         } else if (!panchangam && format_text == "dasa") {
             command.format = OutputFormat::dasa;
+        } else if (!panchangam && format_text == "svg") {
+            command.format = OutputFormat::svg;
         } else {
             parse.error = value_error(option_format, format_text,
                                       panchangam ? "expected text or json with --panchangam"
-                                                 : "expected page, printer, json or dasa");
+                                                 : "expected page, printer, json, dasa or svg");
             return parse;
         }
     } else if (command.action == CommandAction::panchangam) {
         command.format = OutputFormat::text;
+    }
+    if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {
+        parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
+        return parse;
+    }
+    if (seen.flags[option_chart] && command.format != OutputFormat::svg &&
+        command.svg_path == nullptr && command.svg_dir == nullptr) {
+        parse.error = "velor: --chart draws the SVG charts; give it with --format svg, "
+                      "--svg FILE or --svg-dir DIR";
+        return parse;
     }
     if (command.action == CommandAction::batch) return parse;
     if (command.action == CommandAction::panchangam) {
@@ -395,6 +435,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         parse.error =
             "velor: --dasa cannot be combined with --format printer: the printer stream is the "
             "page alone";
+        return parse;
+    }
+    if (seen.flags[option_dasa] && command.format == OutputFormat::svg) {
+        parse.error =
+            "velor: --dasa cannot be combined with --format svg: the SVG document holds the "
+            "charts alone";
         return parse;
     }
     if (!set_ut_entries(request)) {

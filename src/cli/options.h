@@ -4,10 +4,11 @@
 #include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "reckoning/ayanamsa_choice.h"
+#include "svg/horoscope_svg.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa, text };
+enum class OutputFormat { page, printer, json, dasa, svg, text };
 enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
@@ -18,6 +19,9 @@ struct CommandLine {
     bool print = false;
     DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    const char* svg_path = nullptr;    // cast: also write the SVG document to this file
+    const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
+    ChartStyle chart = ChartStyle::south;
     // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
     // horoscope keeps the program's own and the panchangam takes lahiri.
     bool ayanamsa_given = false;
@@ -36,12 +40,12 @@ struct CommandLineParse {
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
-// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, or the
-// dasa with --format printer. --help and --version are taken as soon as
-// they are met. --ayanamsa and --sunrise go with a horoscope, a batch or the
-// panchangam; --ayanamsa alone starts the dialogue in that zodiac.
-// --panchangam takes --date, --longitude, --latitude and --zone, and
-// --format text or json.
+// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
+// with --format printer or svg, --svg-dir without --batch, or --chart with
+// no SVG to draw. --help and --version are taken as soon as they are met.
+// --ayanamsa and --sunrise go with a horoscope, a batch or the panchangam;
+// --ayanamsa alone starts the dialogue in that zodiac. --panchangam takes
+// --date, --longitude, --latitude and --zone, and --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
