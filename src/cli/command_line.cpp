@@ -142,10 +142,8 @@ int cast_one(const CommandLine& command) {
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
     if (command.dasa.wanted) {
-        // The horoscope's sidereal Moon is in the zodiac it was cast in.
-        const Horoscope& h = run.horoscope;
-        dasa = read_dasa(SiderealMoon{h.sidereal[slot_moon].longitude, h.ayanamsa_choice.name.data()},
-                         h.now, zone, command.dasa);
+        dasa = read_dasa(horoscope_sidereal_moon(run.horoscope), run.horoscope.now, zone,
+                         command.dasa);
     }
     switch (command.format) {
         case OutputFormat::page:

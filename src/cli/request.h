@@ -31,10 +31,6 @@ void set_request_name(HoroscopeRequest& request, std::string_view name);
 // year leaves -6000 to 6000; the entries are kept either way.
 bool set_ut_entries(HoroscopeRequest& request);
 
-// The name of the ayanamsa the horoscope's sidereal longitudes are taken
-// with, as the outputs name it: the program's own straight line.
-inline constexpr const char* program_ayanamsa_name = "velor";
-
 inline constexpr const char* ut_year_problem = "the UT instant falls outside the years -6000 to 6000";
 
 // The run the dialogue would have made from the UT entries, the angles and

@@ -245,6 +245,10 @@ TEST(CommandLine, TheAyanamsaChoiceMovesTheBodiesAndTheChartsOnly) {
         run_velor_with(with(first.arguments, {"--ayanamsa", "lahiri", "--format", "dasa"}));
     expect_success(dasa, "the dasa in Lahiri's zodiac");
     EXPECT_EQ(dasa.out.substr(0, 35), "Vimshottari dasa: ayanamsa lahiri, ");
+    const ProgramRun svg =
+        run_velor_with(with(first.arguments, {"--ayanamsa", "lahiri", "--format", "svg"}));
+    expect_success(svg, "the SVG charts in Lahiri's zodiac");
+    EXPECT_NE(svg.out.find("Ayanamsa:</tspan> lahiri, 23\xc2\xb0"), std::string::npos);
 }
 
 // Line `number` (from 1) of a generated batch: dates over the whole range,
