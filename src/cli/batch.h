@@ -29,16 +29,36 @@ struct BatchLineParse {
     std::string problem;  // bad: what is wrong, naming the field and its form or range
 };
 
+// What holds for every line of one batch.
+struct BatchSettings {
+    Fold fold = Fold::none;  // --fold: the reading of ambiguous and missing local times
+};
+
 // A line "date,time,zone,longitude,latitude,name": the name is all that
-// follows the fifth comma and may hold commas; an empty zone is +00:00.
-// Blank lines and lines starting with "#" are skipped. A horoscope line
-// fills the request, UT entries included.
-BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request);
+// follows the fifth comma and may hold commas, or is quoted as in CSV
+// ("Ravi, K", "" for a quote inside); blanks around each field are ignored;
+// an empty zone is +00:00. Blank lines, lines starting with "#" and lines
+// whose fields are the field names (in any case: a header) are skipped. A
+// horoscope line fills the request, UT entries included.
+BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& settings,
+                                HoroscopeRequest& request);
+
+// Everything one input line gives: line number (from 1) and text as read, the
+// settings of the batch; what goes to standard output is appended to out (a
+// JSON line: the horoscope with "line" first, or {"line": N, "error": ...}
+// for a bad line), what goes to standard error to err (the bad line's
+// message, or a notice). True when the line was bad. Depends on nothing
+// else, so lines can be worked on in any order and their outputs joined in
+// input order.
+bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
+                       std::string& out, std::string& err);
 
 // Casts one horoscope for each line of in and writes each as one JSON line
-// to out, in input order; each bad line gets one message on err with its line
-// number, and the batch goes on. Returns 1 if any line was bad or a stream
-// failed (output that cannot be written ends the batch at once), else 0.
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err);
+// to out, in input order; each bad line gets one error line there and one
+// message on err with its line number, and the batch goes on. Returns 1 if
+// any line was bad or a stream failed (output that cannot be written ends the
+// batch at once), else 0.
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err,
+              const BatchSettings& settings = BatchSettings{});
 
 }  // namespace velor

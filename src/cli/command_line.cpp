@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/request.h"
+#include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -61,6 +62,8 @@ bool flushed(std::FILE* out) {
 }
 
 int cast_one(const CommandLine& command) {
+    if (const std::string notice = zone_notice(command.request); !notice.empty())
+        std::fprintf(stderr, "velor: %s\n", notice.c_str());
     Run run;
     if (!cast_request(command.request, run)) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
@@ -87,7 +90,9 @@ int batch(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    int status = run_batch(in, stdout, stderr);
+    BatchSettings settings;
+    settings.fold = command.fold;
+    int status = run_batch(in, stdout, stderr, settings);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;
@@ -111,6 +116,7 @@ int run_command_line(int argc, char** argv) {
             std::printf("%s\n", program_version());
             return flushed(stdout) ? 0 : 1;
         case CommandAction::batch: return batch(parse.command);
+        case CommandAction::dialogue: return run_program(parse.command.request.zone);
         case CommandAction::cast: break;
     }
     return cast_one(parse.command);

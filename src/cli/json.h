@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
@@ -10,9 +11,19 @@ namespace velor {
 // One horoscope as one JSON object on one line, without a line feed: the
 // entries as given and as UT, the place, the DayTime, the Gregorian and
 // Tamil dates, the thithi, the ayanamsa and the ten bodies in report order.
-// Every value is read from the request and its computed horoscope.
+// Every value is read from the request and its computed horoscope. A zone
+// given by name or as LMT adds "zone" after "ut": its name, abbreviation
+// (null for a numeric one), offset "+HH:MM[:SS]", offset_seconds and
+// ut_instant "YYYY-MM-DDTHH:MM:SSZ".
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
                            const Horoscope& horoscope);
+
+// The same object for line `line` of a batch: "line" its first member.
+void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
+                                 const Horoscope& horoscope);
+
+// What a bad batch line gives instead: {"line": N, "error": "..."}.
+void append_batch_error_json(std::string& out, long line, std::string_view message);
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,

@@ -22,6 +22,7 @@ enum OptionCode : int {
     option_batch = 'b',
     option_help = 'h',
     option_version = 'V',
+    option_fold = 'F',
 };
 
 constexpr option long_options[] = {
@@ -36,6 +37,7 @@ constexpr option long_options[] = {
     {"batch", required_argument, nullptr, option_batch},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
+    {"fold", required_argument, nullptr, option_fold},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -44,12 +46,13 @@ const char* value_form(int code) {
     switch (code) {
         case option_date: return "YYYY-MM-DD";
         case option_time: return "HH:MM";
-        case option_zone: return "+HH:MM or -HH:MM";
+        case option_zone: return "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT";
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
         case option_format: return "page, printer or json";
         case option_batch: return "a file, or - for standard input";
+        case option_fold: return "earlier or later";
         default: return "";
     }
 }
@@ -77,7 +80,8 @@ std::string options_starting(std::string_view written) {
 }
 
 bool single_horoscope_option(int code) {
-    return code != option_batch && code != option_help && code != option_version;
+    return code != option_batch && code != option_help && code != option_version &&
+           code != option_fold;  // a batch's lines take the fold too
 }
 
 // The options met so far, one flag per option code.
@@ -186,10 +190,22 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 break;
             }
             case option_zone: {
-                const auto zone = parse_zone(value);
-                problem = zone.problem;
-                request.zone_minutes = zone.value;
+                const ZoneParse zone = parse_zone_choice(value);
+                if (!zone.problem.empty()) {
+                    parse.error = value_error(code, value, zone.problem.c_str());
+                    return parse;
+                }
+                const Fold fold = request.zone.fold;
+                request.zone = zone.value;
+                request.zone.fold = fold;
+                request.zone_minutes = zone.value.offset_minutes;
                 zone_text = value;
+                break;
+            }
+            case option_fold: {
+                const auto fold = parse_fold(value);
+                problem = fold.problem;
+                request.zone.fold = fold.value;
                 break;
             }
             case option_longitude: {
@@ -209,11 +225,11 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 if (problem == nullptr) set_request_name(request, value);
                 break;
             case option_format:
-                if (value == "page") {
+                if (same_letters(value, "page")) {
                     command.format = OutputFormat::page;
-                } else if (value == "printer") {
+                } else if (same_letters(value, "printer")) {
                     command.format = OutputFormat::printer;
-                } else if (value == "json") {
+                } else if (same_letters(value, "json")) {
                     command.format = OutputFormat::json;
                 } else {
                     problem = "expected page, printer or json";
@@ -238,7 +254,20 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                       "; the values are given with their options, see velor --help";
         return parse;
     }
-    if (command.action == CommandAction::batch) return parse;
+    if (command.action == CommandAction::batch) {
+        command.fold = request.zone.fold;
+        return parse;
+    }
+    // --zone alone (with --fold or not): the dialogue, in that zone's clock.
+    bool only_zone = seen.flags[option_zone];
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val != option_zone && o.val != option_fold && seen.flags[o.val])
+            only_zone = false;
+    }
+    if (only_zone) {
+        command.action = CommandAction::dialogue;
+        return parse;
+    }
 
     for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
         if (!seen.flags[code]) {
@@ -247,10 +276,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             return parse;
         }
     }
-    if (!set_ut_entries(request)) {
+    if (const std::string problem = set_ut_entries(request); !problem.empty()) {
         parse.error = "velor: --date " + std::string(date_text) + " --time " +
                       std::string(time_text) + " --zone " + std::string(zone_text) + ": " +
-                      ut_year_problem;
+                      problem;
     }
     return parse;
 }

@@ -6,7 +6,7 @@
 namespace velor {
 
 enum class OutputFormat { page, printer, json };
-enum class CommandAction { cast, batch, help, version };
+enum class CommandAction { cast, batch, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
 struct CommandLine {
@@ -15,6 +15,7 @@ struct CommandLine {
     OutputFormat format = OutputFormat::page;
     bool print = false;
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    Fold fold = Fold::none;            // batch: --fold, for every line
 };
 
 struct CommandLineParse {
@@ -30,7 +31,8 @@ struct CommandLineParse {
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, or a UT year outside -6000 to
-// 6000. --help and --version are taken as soon as they are met.
+// 6000. --help and --version are taken as soon as they are met. --zone with
+// no other option but --fold starts the dialogue in that zone (request.zone).
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
