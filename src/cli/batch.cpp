@@ -79,6 +79,7 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
 
     std::array<std::string_view, 6> fields;
     std::string_view rest = line;
+    std::size_t zone_end = 0;  // where the zone field ends as written, for its message
     for (std::size_t i = 0; i < 5; ++i) {
         const std::size_t comma = rest.find(',');
         if (comma == std::string_view::npos) {
@@ -88,9 +89,8 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
         }
         fields[i] = trimmed(rest.substr(0, comma));
         rest.remove_prefix(comma + 1);
+        if (i == 2) zone_end = static_cast<std::size_t>(rest.data() - line.data()) - 1;
     }
-    // The end of the zone field as written, for the message on its instant.
-    const std::size_t zone_end = static_cast<std::size_t>(rest.data() - line.data());
     fields[5] = trimmed(rest);
     if (header(fields)) {
         parse.kind = BatchLineKind::skipped;
@@ -145,7 +145,7 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
     }
     set_request_name(request, name);
     if (const std::string problem = set_ut_entries(request); !problem.empty()) {
-        parse.problem = field_problem("date, time and zone", line.substr(0, zone_end - 1),
+        parse.problem = field_problem("date, time and zone", line.substr(0, zone_end),
                                       problem.c_str());
         return parse;
     }

@@ -205,9 +205,9 @@ EntryParse<CalendarTime> parse_date(std::string_view text) {
     if (year < lowest_year || year > highest_year) {
         parse.problem = "the year must be -6000 to 6000";
     } else if (month < 1 || month > 12) {
-        parse.problem = "the month must be 1 to 12";
+        parse.problem = "the month must be 01 to 12";
     } else if (day < 1 || day > 31) {
-        parse.problem = "the day must be 1 to 31";
+        parse.problem = "the day must be 01 to 31";
     } else if (day > month_length(year, month)) {
         parse.problem = month_length_problem(year, month);
     }
@@ -226,9 +226,9 @@ EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date) {
         !some_digits(minutes, 2, minute)) {
         parse.problem = "expected HH:MM, e.g. 05:45 or 5:45";
     } else if (hour > 23) {
-        parse.problem = "the hour must be 0 to 23";
+        parse.problem = "the hour must be 00 to 23";
     } else if (minute > 59) {
-        parse.problem = "the minute must be 0 to 59";
+        parse.problem = "the minute must be 00 to 59";
     } else {
         parse.value.hour = static_cast<std::int16_t>(hour);
         parse.value.minute = static_cast<std::int16_t>(minute);
@@ -251,7 +251,7 @@ EntryParse<int> parse_zone(std::string_view text) {
                                        fixed_digits(rest.substr(2), 2, minute)
                                  : some_digits(rest, 2, hour)));
     if (!well_formed) {
-        parse.problem = "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30, a zone name such as Asia/Kolkata, or LMT";
+        parse.problem = "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30";
         return parse;
     }
     const int offset = (sign == '-' ? -1 : 1) * (hour * 60 + minute);
