@@ -268,7 +268,7 @@ EntryParse<int> parse_zone(std::string_view text) {
 ZoneParse parse_zone_choice(std::string_view text) {
     ZoneParse parse;
     ZoneChoice& zone = parse.value;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') {
         const auto offset = parse_zone(text);
         if (offset.problem != nullptr) parse.problem = offset.problem;
         zone.offset_minutes = offset.value;
@@ -280,7 +280,7 @@ ZoneParse parse_zone_choice(std::string_view text) {
         return parse;
     }
     zone.kind = ZoneChoice::Kind::named;
-    zone.name = text.empty() ? std::string() : database_zone_name(text);
+    zone.name = database_zone_name(text);
     if (zone.name.empty()) {
         parse.problem = "unknown zone name";
         const std::vector<std::string> closest = closest_zone_names(text, 3);

@@ -420,7 +420,10 @@ TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = run_velor_with({"--help"});
     expect_success(help, "--help");
     EXPECT_EQ(help.out.substr(0, 13), "Usage: velor\n");
-    EXPECT_NE(help.out.find("Example:\n  velor --date "), std::string::npos);
+    EXPECT_NE(help.out.find("Examples:\n  velor --date "), std::string::npos);
+    for (const char* option : {"--date", "--time", "--zone", "--fold", "--longitude",
+                               "--latitude", "--name", "--format", "--print", "--batch"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     const ProgramRun version = run_velor_with({"--version"});
     expect_success(version, "--version");
     EXPECT_EQ(version.out, "velor 1.01\n");
