@@ -135,6 +135,46 @@ TEST(CommandLineZone, SignedOffsetsFromMinusTwelveToPlusFourteenHours) {
     }
 }
 
+TEST(CommandLineZone, AnOffsetANameInAnyCaseOrLmt) {
+    struct Case {
+        const char* text;
+        ZoneChoice::Kind kind;
+        int minutes;
+        const char* name;
+    } cases[] = {
+        {"+05:30", ZoneChoice::Kind::offset, 330, ""},
+        {"-0500", ZoneChoice::Kind::offset, -300, ""},
+        {"LMT", ZoneChoice::Kind::mean_time, 0, ""},
+        {"lmt", ZoneChoice::Kind::mean_time, 0, ""},
+        {"Asia/Kolkata", ZoneChoice::Kind::named, 0, "Asia/Kolkata"},
+        {"asia/KOLKATA", ZoneChoice::Kind::named, 0, "Asia/Kolkata"},
+        {"Europe/Paris", ZoneChoice::Kind::named, 0, "Europe/Paris"},
+        {"UTC", ZoneChoice::Kind::named, 0, "UTC"},
+    };
+    for (const Case& c : cases) {
+        const ZoneParse parse = parse_zone_choice(c.text);
+        EXPECT_EQ(parse.problem, "") << c.text;
+        EXPECT_EQ(parse.value.kind, c.kind) << c.text;
+        EXPECT_EQ(parse.value.offset_minutes, c.minutes) << c.text;
+        EXPECT_EQ(parse.value.name, c.name) << c.text;
+        EXPECT_EQ(parse.value.fold, Fold::none) << c.text;
+    }
+    struct Refusal {
+        const char* text;
+        const char* problem_start;
+    } refused[] = {
+        {"", "expected +HH:MM or -HH:MM"},
+        {"+5:3", "expected +HH:MM or -HH:MM"},
+        {"IST", "unknown zone name; the closest are "},
+        {"Asia/Kolkatta", "unknown zone name; the closest are Asia/Kolkata, "},
+        {"LMT2", "unknown zone name; the closest are "},
+    };
+    for (const Refusal& c : refused) {
+        const std::string problem = parse_zone_choice(c.text).problem;
+        EXPECT_EQ(problem.rfind(c.problem_start, 0), 0u) << c.text << ": " << problem;
+    }
+}
+
 TEST(CommandLineAngle, DegreesAndMinutesCountedAsTheDialogueCountsThem) {
     // The dialogue forms (degrees * 60 + minutes) / 60.0 from its two signed
     // fields; the same degrees and minutes must give the very same double.
