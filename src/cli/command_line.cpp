@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/batch.h"
+#include "cli/dasa_request.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/request.h"
+#include "report/dasa_table.h"
 #include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
@@ -24,7 +27,8 @@ constexpr const char* usage_text =
     "Usage: velor\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone ZONE] [--fold earlier|later]\n"
     "             --longitude ANGLE --latitude ANGLE [--name TEXT]\n"
-    "             [--format page|printer|json] [--print]\n"
+    "             [--format page|printer|json|dasa] [--print] [--dasa [--dasa-depth N]\n"
+    "             [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
     "       velor --zone ZONE [--fold earlier|later]\n"
     "       velor [--fold earlier|later] --batch FILE|-\n"
     "       velor --help | --version\n"
@@ -55,9 +59,19 @@ constexpr const char* usage_text =
     "                     instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
-    "                     4799 bytes the printer gets) or json (one object)\n"
+    "                     4799 bytes the printer gets), json (one object) or dasa\n"
+    "                     (the dasa table alone)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
+    "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
+    "                     balance at birth and the periods of the 120 years, after\n"
+    "                     the page (in JSON a dasa member), in local time of --zone\n"
+    "  --dasa-depth N     1 mahadasas, 2 (default) and antardasas, 3 and\n"
+    "                     pratyantardasas\n"
+    "  --dasa-year DAYS   the year of the dasa: 365.25 (default), 365.2422,\n"
+    "                     365.256363 or 360 days\n"
+    "  --dasa-at DATE     also name the periods running at 00:00 local time of DATE,\n"
+    "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
     "  --batch FILE       one horoscope for each line of FILE (- for standard input),\n"
     "                     date,time,zone,longitude,latitude,name, as JSON Lines: one\n"
     "                     output line per input line that is not blank, a comment\n"
@@ -78,6 +92,17 @@ bool flushed(std::FILE* out) {
     return false;
 }
 
+// The dasa table after the page or alone, and the line of the periods
+// running at the asked date.
+void write_dasa_text(std::FILE* out, const DasaReading& reading, int zone_minutes) {
+    std::string text = dasa_table_text(reading.dasa, reading.ayanamsa, zone_minutes);
+    if (reading.at_given) {
+        text.push_back('\n');
+        text += dasa_at_text(reading.dasa, reading.at, reading.at_instant, zone_minutes);
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
 int cast_one(const CommandLine& command) {
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         std::fprintf(stderr, "velor: %s\n", notice.c_str());
@@ -86,11 +111,26 @@ int cast_one(const CommandLine& command) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
     }
+    const int zone = command.request.zone_minutes;
+    DasaReading dasa;
+    if (command.dasa.wanted) {
+        // The dasa's ayanamsa is the program's own until one can be chosen:
+        // a chosen one's sidereal Moon and name are passed here instead.
+        dasa = read_dasa(own_sidereal_moon(run.horoscope), run.horoscope.now, zone, command.dasa);
+    }
     switch (command.format) {
-        case OutputFormat::page: write_page_lines(stdout, run.page); break;
+        case OutputFormat::page:
+            write_page_lines(stdout, run.page);
+            if (command.dasa.wanted) {
+                std::fputc('\n', stdout);
+                write_dasa_text(stdout, dasa, zone);
+            }
+            break;
+        case OutputFormat::dasa: write_dasa_text(stdout, dasa, zone); break;
         case OutputFormat::printer: write_printer_page(stdout, run.page); break;
         case OutputFormat::json:
-            write_horoscope_json(stdout, command.request, run.horoscope);
+            write_horoscope_json(stdout, command.request, run.horoscope,
+                                 command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
     }

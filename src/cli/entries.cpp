@@ -181,9 +181,8 @@ const char* month_length_problem(int year, int month) {
     return month == 2 && leap_year(year) ? "February has 29 days that year" : problems[month - 1];
 }
 
-}  // namespace
-
-EntryParse<CalendarTime> parse_date(std::string_view text) {
+EntryParse<CalendarTime> parse_date_within(std::string_view text, int lowest, int highest,
+                                           const char* range) {
     constexpr const char* form = "expected YYYY-MM-DD, e.g. 1991-09-01 or 1991-9-1, or -YYYY-MM-DD before the era, e.g. -0044-03-15";
     EntryParse<CalendarTime> parse;
     bool before_era = false;
@@ -202,8 +201,8 @@ EntryParse<CalendarTime> parse_date(std::string_view text) {
         return parse;
     }
     if (before_era) year = -year;
-    if (year < lowest_year || year > highest_year) {
-        parse.problem = "the year must be -6000 to 6000";
+    if (year < lowest || year > highest) {
+        parse.problem = range;
     } else if (month < 1 || month > 12) {
         parse.problem = "the month must be 01 to 12";
     } else if (day < 1 || day > 31) {
@@ -216,6 +215,16 @@ EntryParse<CalendarTime> parse_date(std::string_view text) {
     parse.value.day = static_cast<std::int16_t>(day);
     parse.value.second = 30;
     return parse;
+}
+
+}  // namespace
+
+EntryParse<CalendarTime> parse_date(std::string_view text) {
+    return parse_date_within(text, lowest_year, highest_year, "the year must be -6000 to 6000");
+}
+
+EntryParse<CalendarTime> parse_date_any_year(std::string_view text) {
+    return parse_date_within(text, -9999, 9999, "");
 }
 
 EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date) {

@@ -27,6 +27,10 @@ inline constexpr int highest_year = 6000;
 // it.
 EntryParse<CalendarTime> parse_date(std::string_view text);
 
+// The same form with any four-digit year, -9999 to 9999: a date asked of the
+// dasa, whose periods run on past the years of a birth.
+EntryParse<CalendarTime> parse_date_any_year(std::string_view text);
+
 // "HH:MM" (hour and minute in one or two digits), hour 0 to 23, minute 0 to
 // 59, into the hour and minute of date.
 EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date);

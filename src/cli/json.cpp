@@ -6,6 +6,7 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
+#include "cli/dasa_json.h"
 #include "cli/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
@@ -113,7 +114,7 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
 }
 
 void append_object(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
-                   const long* line) {
+                   const DasaReading* dasa, const long* line) {
     out.push_back('{');
     JsonMembers m{out};
     if (line != nullptr) m.integer("line", *line);
@@ -167,18 +168,21 @@ void append_object(std::string& out, const HoroscopeRequest& request, const Horo
         first = false;
         append_body(out, label, h);
     }
-    out += "]}";
+    out.push_back(']');
+    if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
+    out.push_back('}');
 }
 
 }  // namespace
 
-void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h) {
-    append_object(out, request, h, nullptr);
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                           const DasaReading* dasa) {
+    append_object(out, request, h, dasa, nullptr);
 }
 
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
                                  const Horoscope& h) {
-    append_object(out, request, h, &line);
+    append_object(out, request, h, nullptr, &line);
 }
 
 void append_batch_error_json(std::string& out, long line, std::string_view message) {
@@ -189,9 +193,10 @@ void append_batch_error_json(std::string& out, long line, std::string_view messa
     out.push_back('}');
 }
 
-void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h) {
+void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h,
+                          const DasaReading* dasa) {
     std::string json;
-    append_horoscope_json(json, request, h);
+    append_horoscope_json(json, request, h, dasa);
     std::fwrite(json.data(), 1, json.size(), out);
 }
 

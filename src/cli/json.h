@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
 
@@ -14,9 +15,11 @@ namespace velor {
 // Every value is read from the request and its computed horoscope. A zone
 // given by name or as LMT adds "zone" after "ut": its name, abbreviation
 // (null for a numeric one), offset "+HH:MM[:SS]", offset_seconds and
-// ut_instant "YYYY-MM-DDTHH:MM:SSZ".
+// ut_instant "YYYY-MM-DDTHH:MM:SSZ". With a dasa reading, its members follow
+// the bodies (see append_dasa_json).
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
-                           const Horoscope& horoscope);
+                           const Horoscope& horoscope,
+                           const DasaReading* dasa = nullptr);
 
 // The same object for line `line` of a batch: "line" its first member.
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
@@ -27,6 +30,7 @@ void append_batch_error_json(std::string& out, long line, std::string_view messa
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,
-                          const Horoscope& horoscope);
+                          const Horoscope& horoscope,
+                          const DasaReading* dasa = nullptr);
 
 }  // namespace velor

@@ -22,6 +22,10 @@ enum OptionCode : int {
     option_batch = 'b',
     option_help = 'h',
     option_version = 'V',
+    option_dasa = 'D',
+    option_dasa_depth = 'e',
+    option_dasa_year = 'y',
+    option_dasa_at = 'A',
     option_fold = 'F',
 };
 
@@ -37,6 +41,10 @@ constexpr option long_options[] = {
     {"batch", required_argument, nullptr, option_batch},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
+    {"dasa", no_argument, nullptr, option_dasa},
+    {"dasa-depth", required_argument, nullptr, option_dasa_depth},
+    {"dasa-year", required_argument, nullptr, option_dasa_year},
+    {"dasa-at", required_argument, nullptr, option_dasa_at},
     {"fold", required_argument, nullptr, option_fold},
     {nullptr, 0, nullptr, 0},
 };
@@ -50,7 +58,10 @@ const char* value_form(int code) {
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer or json";
+        case option_format: return "page, printer, json or dasa";
+        case option_dasa_depth: return "1, 2 or 3";
+        case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
+        case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
         case option_fold: return "earlier or later";
         default: return "";
@@ -77,6 +88,22 @@ std::string options_starting(std::string_view written) {
         matches += std::string("--") + o.name;
     }
     return matches;
+}
+
+// The year lengths --dasa-year takes, written as the user writes them.
+const double* dasa_year_named(std::string_view text) {
+    struct Named {
+        std::string_view text;
+        double days;
+    };
+    static constexpr Named years[] = {{"365.25", dasa_year_julian},
+                                      {"365.2422", dasa_year_tropical},
+                                      {"365.256363", dasa_year_sidereal},
+                                      {"360", dasa_year_savana}};
+    for (const Named& y : years) {
+        if (y.text == text) return &y.days;
+    }
+    return nullptr;
 }
 
 bool single_horoscope_option(int code) {
@@ -231,10 +258,36 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                     command.format = OutputFormat::printer;
                 } else if (same_letters(value, "json")) {
                     command.format = OutputFormat::json;
+                } else if (same_letters(value, "dasa")) {
+                    command.format = OutputFormat::dasa;
                 } else {
-                    problem = "expected page, printer or json";
+                    problem = "expected page, printer, json or dasa";
                 }
                 break;
+            case option_dasa: break;
+            case option_dasa_depth:
+                if (value == "1" || value == "2" || value == "3") {
+                    command.dasa.depth = value[0] - '0';
+                } else {
+                    problem = "expected 1, 2 or 3";
+                }
+                break;
+            case option_dasa_year: {
+                const double* year_days = dasa_year_named(value);
+                if (year_days != nullptr) {
+                    command.dasa.year_days = *year_days;
+                } else {
+                    problem = "expected 365.25, 365.2422, 365.256363 or 360";
+                }
+                break;
+            }
+            case option_dasa_at: {
+                const auto date = parse_date_any_year(value);
+                problem = date.problem;
+                command.dasa.at = date.value;
+                command.dasa.at_given = true;
+                break;
+            }
             case option_print: command.print = true; break;
             case option_batch:
                 command.action = CommandAction::batch;
@@ -275,6 +328,19 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                           " is required; see velor --help";
             return parse;
         }
+    }
+    command.dasa.wanted = seen.flags[option_dasa] || command.format == OutputFormat::dasa;
+    for (const int code : {option_dasa_depth, option_dasa_year, option_dasa_at}) {
+        if (seen.flags[code] && !command.dasa.wanted) {
+            parse.error = "velor: " + option_name_of(code) + " needs --dasa or --format dasa";
+            return parse;
+        }
+    }
+    if (seen.flags[option_dasa] && command.format == OutputFormat::printer) {
+        parse.error =
+            "velor: --dasa cannot be combined with --format printer: the printer stream is the "
+            "page alone";
+        return parse;
     }
     if (const std::string problem = set_ut_entries(request); !problem.empty()) {
         parse.error = "velor: --date " + std::string(date_text) + " --time " +

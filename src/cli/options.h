@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
+#include "cli/dasa_request.h"
 #include "cli/request.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json };
+enum class OutputFormat { page, printer, json, dasa };
 enum class CommandAction { cast, batch, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
@@ -14,6 +15,7 @@ struct CommandLine {
     HoroscopeRequest request{};  // cast: complete, the UT entries set
     OutputFormat format = OutputFormat::page;
     bool print = false;
+    DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
     Fold fold = Fold::none;            // batch: --fold, for every line
 };
@@ -30,9 +32,11 @@ struct CommandLineParse {
 // first problem found ends the reading: an unknown option, a missing or
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
-// --date, --time, --longitude or --latitude, or a UT year outside -6000 to
-// 6000. --help and --version are taken as soon as they are met. --zone with
-// no other option but --fold starts the dialogue in that zone (request.zone).
+// --date, --time, --longitude or --latitude, a UT year outside -6000 to
+// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, or the
+// dasa with --format printer. --help and --version are taken as soon as
+// they are met. --zone with no other option but --fold starts the dialogue
+// in that zone (request.zone).
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters

@@ -186,17 +186,18 @@ TEST(DayTimeToGregorian, CarriesOneDayOutOfTheSeconds) {
 // The civil day (midnight to midnight, 0 = 1899 December 31) of an instant.
 std::int32_t civil_day(DayTime t) { return t.seconds >= 43200 ? t.day + 1 : t.day; }
 
-// Walks every civil day from 6000 BC January 1 to 6000 December 31: the civil
-// day counts and weekdays must advance by one a day, and each date with
-// several times of day must come back unchanged.
-TEST(DateToDayTime, RoundTripEveryDayOfTheRange) {
+// Walks every civil day from the first year's January 1 to the last year's
+// December 31: the civil day counts and weekdays must advance by one a day,
+// and each date with several times of day must come back unchanged. Returns
+// the civil day after the last.
+std::int32_t walk_every_day(int first_year, int last_year) {
     static constexpr int times[][3] = {{0, 0, 0},  {0, 0, 1},    {11, 59, 59}, {12, 0, 0},
                                        {12, 0, 1}, {17, 42, 30}, {23, 59, 59}};
-    const DayTime first = date_to_day_time(date(-6000, 1, 1));
+    const DayTime first = date_to_day_time(date(first_year, 1, 1));
     std::int32_t expected_day = civil_day(first);
     int expected_weekday = day_time_to_gregorian(first).weekday;
     int failures = 0;
-    for (int year = -6000; year <= 6000 && failures < 10; ++year) {
+    for (int year = first_year; year <= last_year && failures < 10; ++year) {
         if (year == 0) continue;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= month_length(year, month); ++day) {
@@ -221,8 +222,23 @@ TEST(DateToDayTime, RoundTripEveryDayOfTheRange) {
             }
         }
     }
-    EXPECT_EQ(expected_day, civil_day(date_to_day_time(date(6001, 1, 1))));
-    EXPECT_EQ(expected_day - civil_day(first), 12000 / 400 * 146097) << "30 whole cycles";
+    return expected_day;
+}
+
+TEST(DateToDayTime, RoundTripEveryDayOfTheRange) {
+    const std::int32_t after = walk_every_day(-6000, 6000);
+    EXPECT_EQ(after, civil_day(date_to_day_time(date(6001, 1, 1))));
+    EXPECT_EQ(after - civil_day(date_to_day_time(date(-6000, 1, 1))), 12000 / 400 * 146097)
+        << "30 whole cycles";
+}
+
+// The dasa's periods of a birth in AD 6000 run 120 years on, and a zone
+// moves them by up to a day: the same arithmetic holds there (the breakdown
+// is good while the year fits 16 bits).
+TEST(DateToDayTime, RoundTripEveryDayPastAD6000) {
+    const std::int32_t after = walk_every_day(6001, 6200);
+    EXPECT_EQ(after - civil_day(date_to_day_time(date(6001, 1, 1))), 200 * 365 + 48)
+        << "200 years, 48 leap days (6100 and 6200 have none)";
 }
 
 TEST(DateToDayTime, RoundTripEverySecondOfTwoDays) {

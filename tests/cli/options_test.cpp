@@ -73,6 +73,48 @@ TEST(CommandLineOptions, DefaultsEqualsFormsAndAbbreviations) {
     EXPECT_EQ(negative.command.request.ut.hour, 17);
 }
 
+TEST(CommandLineOptions, DasaOptions) {
+    const CommandLineParse none = parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
+                                         "--latitude", "0"});
+    ASSERT_EQ(none.error, "");
+    EXPECT_FALSE(none.command.dasa.wanted);
+
+    const CommandLineParse defaults = parse({"--date", "1991-09-01", "--time", "12:00",
+                                             "--longitude", "0", "--latitude", "0", "--dasa"});
+    ASSERT_EQ(defaults.error, "");
+    EXPECT_TRUE(defaults.command.dasa.wanted);
+    EXPECT_EQ(defaults.command.format, OutputFormat::page);
+    EXPECT_EQ(defaults.command.dasa.depth, 2);
+    EXPECT_EQ(defaults.command.dasa.year_days, 365.25);
+    EXPECT_FALSE(defaults.command.dasa.at_given);
+
+    const CommandLineParse all =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+               "--format", "dasa", "--dasa-depth", "3", "--dasa-year", "365.256363", "--dasa-at",
+               "6100-3-1"});
+    ASSERT_EQ(all.error, "");
+    const DasaRequest& d = all.command.dasa;
+    EXPECT_TRUE(d.wanted) << "--format dasa asks for it";
+    EXPECT_EQ(all.command.format, OutputFormat::dasa);
+    EXPECT_EQ(d.depth, 3);
+    EXPECT_EQ(d.year_days, 365.256363);
+    EXPECT_TRUE(d.at_given);
+    EXPECT_EQ(d.at.year, 6100) << "past the years of a birth";
+    EXPECT_EQ(d.at.month, 3);
+    EXPECT_EQ(d.at.day, 1) << "month and day in one digit, as --date takes them";
+
+    for (const char* year : {"365.25", "365.2422", "365.256363", "360"}) {
+        const CommandLineParse y = parse({"--date", "1991-09-01", "--time", "12:00", "--longitude",
+                                          "0", "--latitude", "0", "--dasa", "--dasa-year", year});
+        ASSERT_EQ(y.error, "") << year;
+        EXPECT_EQ(y.command.dasa.year_days, std::stod(year));
+    }
+    const CommandLineParse bc = parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
+                                       "--latitude", "0", "--dasa", "--dasa-at", "-9999-01-01"});
+    ASSERT_EQ(bc.error, "");
+    EXPECT_EQ(bc.command.dasa.at.year, -9999);
+}
+
 TEST(CommandLineOptions, BatchHelpAndVersion) {
     const CommandLineParse batch = parse({"--batch", "-"});
     ASSERT_EQ(batch.error, "");
@@ -166,14 +208,41 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--latitude", "13:05E"},
          "velor: --latitude '13:05E': expected D:M, D:M:S or decimal degrees, north positive, "
          "e.g. 13:05, -33:52 or 13.08N"},
-        {{"--format", "svg"}, "velor: --format 'svg': expected page, printer or json"},
+        {{"--format", "svg"}, "velor: --format 'svg': expected page, printer, json or dasa"},
         {{"--longitude", "181"}, "velor: --longitude '181': the longitude must be -180 to 180 degrees"},
         {{"--latitude", "91:00"}, "velor: --latitude '91:00': the latitude must be -90 to 90 degrees"},
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer or json"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json or dasa"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
+        {{"--dasa=2"}, "velor: --dasa takes no value"},
+        {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},
+        {{"--dasa-depth", "4"}, "velor: --dasa-depth '4': expected 1, 2 or 3"},
+        {{"--dasa-depth", "02"}, "velor: --dasa-depth '02': expected 1, 2 or 3"},
+        {{"--dasa-year", "365"},
+         "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
+        {{"--dasa-year", "360.0"},
+         "velor: --dasa-year '360.0': expected 365.25, 365.2422, 365.256363 or 360"},
+        {{"--dasa-at", "2000/1/1"},
+         "velor: --dasa-at '2000/1/1': expected YYYY-MM-DD, e.g. 1991-09-01 or 1991-9-1, or "
+         "-YYYY-MM-DD before the era, e.g. -0044-03-15"},
+        {{"--dasa-at", "6100-02-29"},
+         "velor: --dasa-at '6100-02-29': February has 28 days that year"},
+        {{"--dasa-at", "2000-13-01"}, "velor: --dasa-at '2000-13-01': the month must be 01 to 12"},
+        {{"--dasa", "--dasa"}, "velor: --dasa given twice"},
+        {{"--batch", "-", "--dasa"},
+         "velor: --batch cannot be combined with --dasa: a batch takes every horoscope from its lines"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--dasa-depth", "3"},
+         "velor: --dasa-depth needs --dasa or --format dasa"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--format", "json", "--dasa-at", "2000-01-01"},
+         "velor: --dasa-at needs --dasa or --format dasa"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--format", "printer", "--dasa"},
+         "velor: --dasa cannot be combined with --format printer: the printer stream is the page "
+         "alone"},
         {{"--date", "1991-09-01", "--date", "1991-09-02"}, "velor: --date given twice"},
         {{"--print", "--print"}, "velor: --print given twice"},
         {{"--batch", "a", "--batch", "b"}, "velor: --batch given twice"},

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "json_reader.h"
 #include "program_run.h"
 
 namespace velor::e2e {
@@ -44,43 +44,6 @@ std::string page_lines(const std::string& printed) {
     }
     return lines;
 }
-
-std::string temporary_file(const std::string& contents) {
-    char pattern[] = "/tmp/velor-cli-file-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd >= 0) close(fd);
-    std::ofstream(pattern, std::ios::binary) << contents;
-    return pattern;
-}
-
-struct PythonRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the JSON reader script; nothing when Python is not there to run it.
-PythonRun python(const std::string& arguments) {
-    PythonRun run;
-#ifdef VELOR_PYTHON
-    const std::string command = std::string(VELOR_PYTHON) + " " + VELOR_JSON_CHECK + " " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    (void)arguments;
-#endif
-    return run;
-}
-
-#ifdef VELOR_PYTHON
-constexpr bool have_python = true;
-#else
-constexpr bool have_python = false;
-#endif
 
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -381,7 +344,11 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
         {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
-        {{"--format", "text"}, "velor: --format 'text': expected page, printer or json"},
+        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json or dasa"},
+        {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-year", "365"}),
+         "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
+        {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-at", "2000-01-01"}),
+         "velor: --dasa-at needs --dasa or --format dasa"},
         {{"--print", "--print"}, "velor: --print given twice"},
         {{"--help=me"}, "velor: --help takes no value"},
         {{"--zone", "+01:00", "--zone", "+02:00"}, "velor: --zone given twice"},

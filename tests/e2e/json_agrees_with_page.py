@@ -5,6 +5,13 @@
         the same horoscope. Prints every place where a value of the JSON does
         not give the text of the page, and exits 1 if there is one.
 
+    json_agrees_with_page.py dasa TABLE JSON
+        TABLE is the output of --format dasa, JSON that of --format json with
+        --dasa (and the same --dasa-depth, --dasa-year and --dasa-at) for the
+        same horoscope. Prints every place where the dasa of the JSON does not
+        give the table, or its periods do not tile their parents, and exits 1
+        if there is one.
+
     json_agrees_with_page.py summary JSONL
         One line per JSON object of the file (JSON Lines): name, the local
         entries and zone, the UT entries, and the ten body codes.
@@ -93,6 +100,82 @@ def check(page_path, json_path):
     return problems
 
 
+DASA_INDENTS = [0, 10, 21]
+DASA_START, DASA_END = 37, 58
+
+
+def dasa_check(table_path, json_path):
+    with open(table_path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    with open(json_path, encoding="utf-8") as f:
+        h = json.load(f)
+    problems = []
+
+    def expect(what, got, expected):
+        if got != expected:
+            problems.append("%s: the table has %r, the JSON gives %r" % (what, got, expected))
+
+    d = h["dasa"]
+    minutes = h["local"]["zone_minutes"]
+    zone = ("-" if minutes < 0 else "+") + "%02d:%02d" % (abs(minutes) // 60, abs(minutes) % 60)
+    expect("heading", lines[0], "Vimshottari dasa: ayanamsa %s, year of %.10g days, local times at %s"
+           % (d["ayanamsa"], d["year_days"], zone))
+    b = d["balance"]
+    expect("balance", lines[2], "Balance at birth: %d years %d months %.2f days (%.2f days)"
+           % (b["years"], b["months"], b["days"], b["total_days"]))
+    expect("balance lord", lines[1].endswith("the dasa of " + b["lord"]), True)
+
+    def local(text):
+        if not text.endswith(zone):
+            problems.append("%s is not in the zone %s" % (text, zone))
+        return text[:-len(zone)].replace("T", " ")
+
+    rows = []
+
+    def flatten(periods, level, parent):
+        for i, p in enumerate(periods):
+            rows.append((level, p["lord"], local(p["start"]), local(p["end"])))
+            if parent is not None:
+                if i == 0 and p["start"] != parent["start"]:
+                    problems.append("%s starts after its parent %s" % (p, parent["lord"]))
+                if i == len(periods) - 1 and p["end"] != parent["end"]:
+                    problems.append("%s ends before its parent %s" % (p, parent["lord"]))
+            if i > 0 and periods[i - 1]["end"] != p["start"]:
+                problems.append("gap or overlap before %s" % p)
+            flatten(p.get("periods", []), level + 1, p)
+
+    flatten(d["periods"], 0, None)
+    table = []
+    start = next(i for i, line in enumerate(lines) if line.startswith("Mahadasa")) + 1
+    for line in lines[start:]:
+        if line == "":
+            break
+        level = DASA_INDENTS.index(len(line) - len(line.lstrip(" ")))
+        table.append((level, line[:DASA_START].strip(), line[DASA_START:DASA_END].strip(),
+                      line[DASA_END:].strip()))
+    expect("rows", table, rows)
+    if len(d["periods"]) not in (8, 9):
+        problems.append("%d mahadasas" % len(d["periods"]))
+
+    running = [line for line in lines if line.startswith("Running at ")]
+    if "dasa_at" in h:
+        expect("lines naming the running periods", len(running), 1)
+        named = running[0].split(": ", 1)[1] if running else ""
+        lords = " / ".join(s["lord"] for s in h["dasa_at"])
+        expect("running periods", named if h["dasa_at"] else "", lords)
+        level = d["periods"]
+        for s in h["dasa_at"]:
+            found = [p for p in level if (p["lord"], p["start"], p["end"]) ==
+                     (s["lord"], s["start"], s["end"])]
+            if not found:
+                problems.append("dasa_at %s is not a period of its level" % s)
+                break
+            level = found[0].get("periods", [])
+    else:
+        expect("lines naming the running periods", len(running), 0)
+    return problems
+
+
 def summary(jsonl_path):
     out = []
     with open(jsonl_path, encoding="utf-8") as f:
@@ -109,8 +192,8 @@ def summary(jsonl_path):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "check":
-        found = check(sys.argv[2], sys.argv[3])
+    if sys.argv[1] in ("check", "dasa"):
+        found = (check if sys.argv[1] == "check" else dasa_check)(sys.argv[2], sys.argv[3])
         for p in found:
             print(p)
         sys.exit(1 if found else 0)
