@@ -6,6 +6,7 @@
 #include "cli/entries.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/svg_output.h"
 #include "report/notice.h"
 
 namespace velor {
@@ -153,6 +154,18 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
     return parse;
 }
 
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::string& err) {
+    const std::string path = std::string(charts.directory) + "/" +
+                             batch_svg_file_name(number, std::string_view(request.name.data()));
+    const std::string problem =
+        write_svg_file(path, request_svg(request, horoscope, charts.style));
+    if (problem.empty()) return true;
+    err += "velor: line " + std::to_string(number) + ": --svg-dir: " + quoted(path) + ": " +
+           problem + "\n";
+    return false;
+}
+
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        std::string& out, std::string& err) {
     const std::string prefix = "velor: line " + std::to_string(number) + ": ";
@@ -167,9 +180,12 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
         if (parse.kind == BatchLineKind::horoscope) {
             if (const std::string notice = zone_notice(request); !notice.empty())
                 err += prefix + notice + "\n";
-            append_batch_horoscope_json(out, number, request, cast_record(request));
+            const Horoscope horoscope = cast_record(request);
+            const bool charted = settings.charts.directory == nullptr ||
+                                 write_batch_svg(settings.charts, number, request, horoscope, err);
+            append_batch_horoscope_json(out, number, request, horoscope);
             out.push_back('\n');
-            return false;
+            return !charted;
         }
         problem = parse.problem;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/request.h"
+#include "svg/horoscope_svg.h"
 
 namespace velor {
 
@@ -29,9 +30,17 @@ struct BatchLineParse {
     std::string problem;  // bad: what is wrong, naming the field and its form or range
 };
 
+// Where a batch also writes each horoscope's SVG document: a directory that
+// is there, or nullptr for none.
+struct BatchCharts {
+    const char* directory = nullptr;
+    ChartStyle style = ChartStyle::south;
+};
+
 // What holds for every line of one batch.
 struct BatchSettings {
     Fold fold = Fold::none;  // --fold: the reading of ambiguous and missing local times
+    BatchCharts charts{};    // --svg-dir, --chart
 };
 
 // A line "date,time,zone,longitude,latitude,name": the name is all that
@@ -47,17 +56,27 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
 // settings of the batch; what goes to standard output is appended to out (a
 // JSON line: the horoscope with "line" first, or {"line": N, "error": ...}
 // for a bad line), what goes to standard error to err (the bad line's
-// message, or a notice). True when the line was bad. Depends on nothing
+// message, a notice, or why its SVG file was not written); with a charts
+// directory the SVG file is written. True when the line was bad or its SVG
+// file was not written. Depends on nothing
 // else, so lines can be worked on in any order and their outputs joined in
 // input order.
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        std::string& out, std::string& err);
 
+// Writes the SVG document of batch line `number` into the charts' directory,
+// named by batch_svg_file_name. False, after one message appended to err
+// naming the line and the file, when it cannot be written.
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::string& err);
+
 // Casts one horoscope for each line of in and writes each as one JSON line
-// to out, in input order; each bad line gets one error line there and one
-// message on err with its line number, and the batch goes on. Returns 1 if
-// any line was bad or a stream failed (output that cannot be written ends the
-// batch at once), else 0.
+// to out, in input order, and with a charts directory each one's SVG file;
+// each bad line gets one error line there and one message on err with its
+// line number, each SVG file that cannot be written one message on err, and
+// the batch goes on. Returns 1 if any line was bad, an SVG file was not
+// written or a stream failed (output that cannot be written ends the batch at
+// once), else 0.
 int run_batch(std::FILE* in, std::FILE* out, std::FILE* err,
               const BatchSettings& settings = BatchSettings{});
 

@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "cli/request.h"
 #include "report/dasa_table.h"
+#include "cli/svg_output.h"
 #include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
@@ -27,10 +28,12 @@ constexpr const char* usage_text =
     "Usage: velor\n"
     "       velor --date YYYY-MM-DD --time HH:MM [--zone ZONE] [--fold earlier|later]\n"
     "             --longitude ANGLE --latitude ANGLE [--name TEXT]\n"
-    "             [--format page|printer|json|dasa] [--print] [--dasa [--dasa-depth N]\n"
-    "             [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
+    "             [--format page|printer|json|dasa|svg] [--print]\n"
+    "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
+    "             [--svg FILE] [--chart south|north]\n"
     "       velor --zone ZONE [--fold earlier|later]\n"
-    "       velor [--fold earlier|later] --batch FILE|-\n"
+    "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
+    "             [--chart south|north]\n"
     "       velor --help | --version\n"
     "\n"
     "Without arguments velor asks for the entries in a dialogue, the time in UT;\n"
@@ -59,8 +62,14 @@ constexpr const char* usage_text =
     "                     instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
-    "                     4799 bytes the printer gets), json (one object) or dasa\n"
-    "                     (the dasa table alone)\n"
+    "                     4799 bytes the printer gets), json (one object), dasa\n"
+    "                     (the dasa table alone) or svg (the rasi and navaamsam\n"
+    "                     charts, the bodies' table and the dates as one SVG\n"
+    "                     document)\n"
+    "  --svg FILE         also write the SVG document to FILE\n"
+    "  --chart STYLE      the SVG charts' style: south (default, the fixed square,\n"
+    "                     Meenam top left) or north (the diamond, Lagnam's house on\n"
+    "                     top)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
     "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
@@ -76,6 +85,8 @@ constexpr const char* usage_text =
     "                     date,time,zone,longitude,latitude,name, as JSON Lines: one\n"
     "                     output line per input line that is not blank, a comment\n"
     "                     (#) or the header, each with its \"line\" number\n"
+    "  --svg-dir DIR      with --batch, also one SVG document per horoscope line in\n"
+    "                     DIR (made if missing), named NNNN-NAME.svg by line number\n"
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
@@ -111,6 +122,17 @@ int cast_one(const CommandLine& command) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
     }
+    // The SVG file first: one that cannot be made is a bad argument, told
+    // before anything reaches standard output.
+    if (command.svg_path != nullptr) {
+        const std::string problem = write_svg_file(
+            command.svg_path, request_svg(command.request, run.horoscope, command.chart));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg %s: %s\n", quoted(command.svg_path).c_str(),
+                         problem.c_str());
+            return 2;
+        }
+    }
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
     if (command.dasa.wanted) {
@@ -133,6 +155,11 @@ int cast_one(const CommandLine& command) {
                                  command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
+        case OutputFormat::svg: {
+            const std::string svg = request_svg(command.request, run.horoscope, command.chart);
+            std::fwrite(svg.data(), 1, svg.size(), stdout);
+            break;
+        }
     }
     int status = flushed(stdout) ? 0 : 1;
     if (command.print && print_page(run.page, stderr) != 0) status = 1;
@@ -149,6 +176,17 @@ int batch(const CommandLine& command) {
     }
     BatchSettings settings;
     settings.fold = command.fold;
+    settings.charts.style = command.chart;
+    if (command.svg_dir != nullptr) {
+        const std::string problem = prepare_svg_directory(command.svg_dir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg-dir %s: %s\n", quoted(command.svg_dir).c_str(),
+                         problem.c_str());
+            if (!standard_input) std::fclose(in);
+            return 2;
+        }
+        settings.charts.directory = command.svg_dir;
+    }
     int status = run_batch(in, stdout, stderr, settings);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;

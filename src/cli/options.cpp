@@ -26,6 +26,9 @@ enum OptionCode : int {
     option_dasa_depth = 'e',
     option_dasa_year = 'y',
     option_dasa_at = 'A',
+    option_svg = 's',
+    option_svg_dir = 'S',
+    option_chart = 'c',
     option_fold = 'F',
 };
 
@@ -45,6 +48,9 @@ constexpr option long_options[] = {
     {"dasa-depth", required_argument, nullptr, option_dasa_depth},
     {"dasa-year", required_argument, nullptr, option_dasa_year},
     {"dasa-at", required_argument, nullptr, option_dasa_at},
+    {"svg", required_argument, nullptr, option_svg},
+    {"svg-dir", required_argument, nullptr, option_svg_dir},
+    {"chart", required_argument, nullptr, option_chart},
     {"fold", required_argument, nullptr, option_fold},
     {nullptr, 0, nullptr, 0},
 };
@@ -58,11 +64,14 @@ const char* value_form(int code) {
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer, json or dasa";
+        case option_format: return "page, printer, json, dasa or svg";
         case option_dasa_depth: return "1, 2 or 3";
         case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
         case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
+        case option_svg: return "a file to write the SVG document to";
+        case option_svg_dir: return "a directory for the batch's SVG files";
+        case option_chart: return "south or north";
         case option_fold: return "earlier or later";
         default: return "";
     }
@@ -108,6 +117,7 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_help && code != option_version &&
+           code != option_svg_dir && code != option_chart &&
            code != option_fold;  // a batch's lines take the fold too
 }
 
@@ -260,8 +270,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                     command.format = OutputFormat::json;
                 } else if (same_letters(value, "dasa")) {
                     command.format = OutputFormat::dasa;
+                } else if (same_letters(value, "svg")) {
+                    command.format = OutputFormat::svg;
                 } else {
-                    problem = "expected page, printer, json or dasa";
+                    problem = "expected page, printer, json, dasa or svg";
                 }
                 break;
             case option_dasa: break;
@@ -294,6 +306,23 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 command.batch_path = optarg;
                 if (value.empty()) problem = "expected a file, or - for standard input";
                 break;
+            case option_svg:
+                command.svg_path = optarg;
+                if (value.empty()) problem = "expected a file to write the SVG document to";
+                break;
+            case option_svg_dir:
+                command.svg_dir = optarg;
+                if (value.empty()) problem = "expected a directory for the batch's SVG files";
+                break;
+            case option_chart:
+                if (value == "south") {
+                    command.chart = ChartStyle::south;
+                } else if (value == "north") {
+                    command.chart = ChartStyle::north;
+                } else {
+                    problem = "expected south or north";
+                }
+                break;
             default: break;
         }
         if (problem != nullptr) {
@@ -305,6 +334,16 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     if (optind < argc) {
         parse.error = "velor: unexpected argument " + quoted(argv[optind]) +
                       "; the values are given with their options, see velor --help";
+        return parse;
+    }
+    if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {
+        parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
+        return parse;
+    }
+    if (seen.flags[option_chart] && command.format != OutputFormat::svg &&
+        command.svg_path == nullptr && command.svg_dir == nullptr) {
+        parse.error = "velor: --chart draws the SVG charts; give it with --format svg, "
+                      "--svg FILE or --svg-dir DIR";
         return parse;
     }
     if (command.action == CommandAction::batch) {
@@ -340,6 +379,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         parse.error =
             "velor: --dasa cannot be combined with --format printer: the printer stream is the "
             "page alone";
+        return parse;
+    }
+    if (seen.flags[option_dasa] && command.format == OutputFormat::svg) {
+        parse.error =
+            "velor: --dasa cannot be combined with --format svg: the SVG document holds the "
+            "charts alone";
         return parse;
     }
     if (const std::string problem = set_ut_entries(request); !problem.empty()) {

@@ -3,10 +3,11 @@
 
 #include "cli/dasa_request.h"
 #include "cli/request.h"
+#include "svg/horoscope_svg.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa };
+enum class OutputFormat { page, printer, json, dasa, svg };
 enum class CommandAction { cast, batch, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
@@ -17,6 +18,9 @@ struct CommandLine {
     bool print = false;
     DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    const char* svg_path = nullptr;    // cast: also write the SVG document to this file
+    const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
+    ChartStyle chart = ChartStyle::south;
     Fold fold = Fold::none;            // batch: --fold, for every line
 };
 
@@ -33,10 +37,11 @@ struct CommandLineParse {
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
-// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, or the
-// dasa with --format printer. --help and --version are taken as soon as
-// they are met. --zone with no other option but --fold starts the dialogue
-// in that zone (request.zone).
+// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
+// with --format printer or svg, --svg-dir without --batch, or --chart with
+// no SVG to draw. --help and --version are taken as soon as they are met.
+// --zone with no other option but --fold starts the dialogue in that zone
+// (request.zone).
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters

@@ -34,6 +34,10 @@ void set_request_name(HoroscopeRequest& request, std::string_view name);
 // local time with no fold chosen, or a UT year outside -6000 to 6000.
 std::string set_ut_entries(HoroscopeRequest& request);
 
+// The name of the ayanamsa the horoscope's sidereal longitudes are taken
+// with, as the outputs name it: the program's own straight line.
+inline constexpr const char* program_ayanamsa_name = "velor";
+
 inline constexpr const char* ut_year_problem = "the UT instant falls outside the years -6000 to 6000";
 
 // The one line, without "velor: ", that says the zone's record in force is

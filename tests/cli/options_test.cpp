@@ -164,6 +164,26 @@ TEST(CommandLineOptions, NamedZonesFoldsAndTheDialogueInAZone) {
     EXPECT_EQ(batch.command.fold, Fold::later);
 }
 
+TEST(CommandLineOptions, TheSvgOptions) {
+    const CommandLineParse cast =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0", "--format",
+               "svg", "--svg", "out.svg", "--chart", "north"});
+    ASSERT_EQ(cast.error, "");
+    EXPECT_EQ(cast.command.format, OutputFormat::svg);
+    EXPECT_STREQ(cast.command.svg_path, "out.svg");
+    EXPECT_EQ(cast.command.chart, ChartStyle::north);
+    EXPECT_EQ(parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"})
+                  .command.chart,
+              ChartStyle::south)
+        << "the default style";
+
+    const CommandLineParse batch = parse({"--chart=south", "--batch", "-", "--svg-dir", "charts"});
+    ASSERT_EQ(batch.error, "") << "--svg-dir and --chart go with a batch";
+    EXPECT_EQ(batch.command.action, CommandAction::batch);
+    EXPECT_STREQ(batch.command.svg_dir, "charts");
+    EXPECT_EQ(batch.command.chart, ChartStyle::south);
+}
+
 TEST(CommandLineOptions, VersionIsTheBannersVersion) {
     const std::string version = program_version();
     ASSERT_EQ(version.substr(0, 6), "velor ");
@@ -208,13 +228,12 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--latitude", "13:05E"},
          "velor: --latitude '13:05E': expected D:M, D:M:S or decimal degrees, north positive, "
          "e.g. 13:05, -33:52 or 13.08N"},
-        {{"--format", "svg"}, "velor: --format 'svg': expected page, printer, json or dasa"},
         {{"--longitude", "181"}, "velor: --longitude '181': the longitude must be -180 to 180 degrees"},
         {{"--latitude", "91:00"}, "velor: --latitude '91:00': the latitude must be -90 to 90 degrees"},
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json or dasa"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa or svg"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
         {{"--dasa=2"}, "velor: --dasa takes no value"},
         {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},
@@ -242,6 +261,28 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
           "--format", "printer", "--dasa"},
          "velor: --dasa cannot be combined with --format printer: the printer stream is the page "
+         "alone"},
+        {{"--chart", "east"}, "velor: --chart 'east': expected south or north"},
+        {{"--svg"}, "velor: --svg needs a value: a file to write the SVG document to"},
+        {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},
+        {{"--svg-dir", ""}, "velor: --svg-dir '': expected a directory for the batch's SVG files"},
+        {{"--sv", "x"}, "velor: ambiguous option '--sv': --svg, --svg-dir"},
+        {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
+        {{"--batch", "-", "--svg", "x.svg"},
+         "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "
+         "lines"},
+        {{"--svg-dir", "d", "--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"},
+         "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE"},
+        {{"--chart", "north", "--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat",
+          "0"},
+         "velor: --chart draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir "
+         "DIR"},
+        {{"--chart", "north", "--batch", "-"},
+         "velor: --chart draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir "
+         "DIR"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--format", "svg", "--dasa"},
+         "velor: --dasa cannot be combined with --format svg: the SVG document holds the charts "
          "alone"},
         {{"--date", "1991-09-01", "--date", "1991-09-02"}, "velor: --date given twice"},
         {{"--print", "--print"}, "velor: --print given twice"},
