@@ -18,6 +18,7 @@
 #include "dialogue/main_flow.h"
 #include "report/dasa_table.h"
 #include "cli/svg_output.h"
+#include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -30,34 +31,45 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: velor\n"
-    "       velor --ayanamsa NAME\n"
-    "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
-    "             --latitude ANGLE [--name TEXT]\n"
+    "       velor --date YYYY-MM-DD --time HH:MM [--zone ZONE] [--fold earlier|later]\n"
+    "             --longitude ANGLE --latitude ANGLE [--name TEXT]\n"
     "             [--format page|printer|json|dasa|svg] [--print]\n"
     "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
     "             [--svg FILE] [--chart south|north]\n"
     "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
-    "       velor --batch FILE|- [--svg-dir DIR] [--chart south|north]\n"
-    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "       velor [--zone ZONE [--fold earlier|later]] [--ayanamsa NAME]\n"
+    "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
+    "             [--chart south|north] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
-    "             [--zone +HH:MM] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             [--zone ZONE] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "             [--format text|json]\n"
     "       velor --help | --version\n"
     "\n"
-    "Without arguments velor asks for the entries in a dialogue. With them it casts\n"
-    "one horoscope, or one per line of a batch, and writes it to standard output;\n"
-    "--panchangam writes the almanac of a day instead.\n"
+    "Without arguments velor asks for the entries in a dialogue, the time in UT;\n"
+    "with --zone alone, the time on that zone's clock; with --ayanamsa, cast in\n"
+    "that zodiac. With the entries given it casts one horoscope, or one per line\n"
+    "of a batch, and writes it to standard output; --panchangam writes the\n"
+    "almanac of a day instead.\n"
     "\n"
     "  --date YYYY-MM-DD  local date, Gregorian, year -6000 to 6000 in four digits,\n"
     "                     a leading - before the era (-0044-03-15 is 44 BC, 0000 is\n"
-    "                     1 BC), month 01-12, day 01-32\n"
-    "  --time HH:MM       local time, hour 00-23, minute 00-59 (second 30)\n"
-    "  --zone +HH:MM      offset of the local time from UT, -12:00 to +14:00;\n"
-    "                     default +00:00 (the time is UT)\n"
+    "                     1 BC), month and day in one or two digits (1991-9-1);\n"
+    "                     the date must exist\n"
+    "  --time HH:MM       local time, hour 0-23, minute 0-59, one or two digits each\n"
+    "                     (5:30; second 30)\n"
+    "  --zone ZONE        the zone of the local time: an offset from UT, -12:00 to\n"
+    "                     +14:00 (+05:30, +0530 or +5:30); a time-zone name such as\n"
+    "                     Asia/Kolkata or America/New_York, whose offset in force\n"
+    "                     at that time comes from its history (daylight saving and\n"
+    "                     war time included); or LMT, the local mean time of the\n"
+    "                     longitude. Default +00:00 (the time is UT)\n"
+    "  --fold WHICH       earlier or later: the reading of a local time the zone's\n"
+    "                     clock shows twice, or the offset before or after a gap\n"
     "  --longitude ANGLE  east positive, -180 to 180 degrees\n"
     "  --latitude ANGLE   north positive, -90 to 90 degrees\n"
-    "                     ANGLE is D:M (80:16; -10:30 is -10.5 degrees) or decimal\n"
-    "                     degrees (80.27)\n"
+    "                     ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
+    "                     decimal degrees (80.27), or any with E/W or N/S after it\n"
+    "                     instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
     "                     4799 bytes the printer gets), json (one object), dasa\n"
@@ -79,8 +91,10 @@ constexpr const char* usage_text =
     "                     365.256363 or 360 days\n"
     "  --dasa-at DATE     also name the periods running at 00:00 local time of DATE,\n"
     "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
-    "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
-    "                     of FILE (- for standard input), as JSON Lines\n"
+    "  --batch FILE       one horoscope for each line of FILE (- for standard input),\n"
+    "                     date,time,zone,longitude,latitude,name, as JSON Lines: one\n"
+    "                     output line per input line that is not blank, a comment\n"
+    "                     (#) or the header, each with its \"line\" number\n"
     "  --svg-dir DIR      with --batch, also one SVG document per horoscope line in\n"
     "                     DIR (made if missing), named NNNN-NAME.svg by line number\n"
     "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
@@ -98,9 +112,11 @@ constexpr const char* usage_text =
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
-    "Example:\n"
+    "Examples:\n"
     "  velor --date 1991-09-01 --time 17:30 --zone +05:30 --longitude 80:16 \\\n"
     "        --latitude 13:05 --name Ravi\n"
+    "  velor --date 2024-07-04 --time 21:15 --zone America/New_York \\\n"
+    "        --longitude 74W --latitude 40:43N\n"
     "  velor --panchangam --date 2026-12-20 --zone +05:30 --longitude 80:16 \\\n"
     "        --latitude 13:05\n";
 
@@ -123,6 +139,8 @@ void write_dasa_text(std::FILE* out, const DasaReading& reading, int zone_minute
 }
 
 int cast_one(const CommandLine& command) {
+    if (const std::string notice = zone_notice(command.request); !notice.empty())
+        std::fprintf(stderr, "velor: %s\n", notice.c_str());
     Run run;
     if (!cast_request(command.request, run)) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
@@ -181,8 +199,11 @@ int batch(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    BatchCharts charts;
-    charts.style = command.chart;
+    BatchSettings settings;
+    settings.fold = command.fold;
+    settings.charts.style = command.chart;
+    settings.ayanamsa = command.request.ayanamsa;
+    settings.sunset = command.request.sunset;
     if (command.svg_dir != nullptr) {
         const std::string problem = prepare_svg_directory(command.svg_dir);
         if (!problem.empty()) {
@@ -191,10 +212,9 @@ int batch(const CommandLine& command) {
             if (!standard_input) std::fclose(in);
             return 2;
         }
-        charts.directory = command.svg_dir;
+        settings.charts.directory = command.svg_dir;
     }
-    int status = run_batch(in, stdout, stderr, charts, command.request.ayanamsa,
-                           command.request.sunset);
+    int status = run_batch(in, stdout, stderr, settings);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;
@@ -210,6 +230,15 @@ int almanac_day(const CommandLine& command) {
     // Day 32, or a day past the month's end, counts on as the entries allow.
     request.date = day_time_to_gregorian(date_to_day_time(noon));
     request.zone_minutes = r.zone_minutes;
+    if (r.zone.kind != ZoneChoice::Kind::offset) {
+        // A named zone's offset (or the place's mean time) in force at local
+        // noon stands for the whole day, in whole minutes toward zero; at a
+        // noon shown twice the earlier reading is taken.
+        ZoneChoice zone = r.zone;
+        if (zone.fold == Fold::none) zone.fold = Fold::earlier;
+        request.zone_minutes =
+            resolve_zone(zone, date_to_day_time(noon), r.longitude_degrees).offset_seconds / 60;
+    }
     request.place = Observer{deg_to_rad(r.longitude_degrees), deg_to_rad(r.latitude_degrees)};
     request.ayanamsa = r.ayanamsa;
     request.sunrise = r.sunset;
@@ -244,7 +273,9 @@ int run_command_line(int argc, char** argv) {
             return flushed(stdout) ? 0 : 1;
         case CommandAction::batch: return batch(parse.command);
         case CommandAction::panchangam: return almanac_day(parse.command);
-        case CommandAction::dialogue: return run_program(parse.command.request.ayanamsa);
+        case CommandAction::dialogue:
+            return run_program(parse.command.dialogue_in_zone ? &parse.command.request.zone : nullptr,
+                               parse.command.request.ayanamsa);
         case CommandAction::cast: break;
     }
     return cast_one(parse.command);

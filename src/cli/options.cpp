@@ -32,6 +32,7 @@ enum OptionCode : int {
     option_svg = 's',
     option_svg_dir = 'S',
     option_chart = 'c',
+    option_fold = 'F',
 };
 
 constexpr option long_options[] = {
@@ -56,6 +57,7 @@ constexpr option long_options[] = {
     {"svg", required_argument, nullptr, option_svg},
     {"svg-dir", required_argument, nullptr, option_svg_dir},
     {"chart", required_argument, nullptr, option_chart},
+    {"fold", required_argument, nullptr, option_fold},
     // "--p" was --print before --panchangam came; an exact name keeps it so.
     {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
@@ -66,7 +68,7 @@ const char* value_form(int code) {
     switch (code) {
         case option_date: return "YYYY-MM-DD";
         case option_time: return "HH:MM";
-        case option_zone: return "+HH:MM or -HH:MM";
+        case option_zone: return "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT";
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
@@ -78,6 +80,7 @@ const char* value_form(int code) {
         case option_svg: return "a file to write the SVG document to";
         case option_svg_dir: return "a directory for the batch's SVG files";
         case option_chart: return "south or north";
+        case option_fold: return "earlier or later";
         case option_ayanamsa: return ayanamsa_forms;
         case option_sunrise: return "hindu or visible";
         default: return "";
@@ -124,8 +127,9 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_help && code != option_version &&
-           code != option_svg_dir && code != option_chart && code != option_ayanamsa &&
-           code != option_sunrise && code != option_panchangam;
+           code != option_svg_dir && code != option_chart &&
+           code != option_fold &&  // a batch's lines take the fold too
+           code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
 }
 
 // What --panchangam, the almanac of a whole day, takes besides itself.
@@ -256,10 +260,22 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 break;
             }
             case option_zone: {
-                const auto zone = parse_zone(value);
-                problem = zone.problem;
-                request.zone_minutes = zone.value;
+                const ZoneParse zone = parse_zone_choice(value);
+                if (!zone.problem.empty()) {
+                    parse.error = value_error(code, value, zone.problem.c_str());
+                    return parse;
+                }
+                const Fold fold = request.zone.fold;
+                request.zone = zone.value;
+                request.zone.fold = fold;
+                request.zone_minutes = zone.value.offset_minutes;
                 zone_text = value;
+                break;
+            }
+            case option_fold: {
+                const auto fold = parse_fold(value);
+                problem = fold.problem;
+                request.zone.fold = fold.value;
                 break;
             }
             case option_longitude: {
@@ -281,8 +297,9 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             case option_format:
                 // Which forms go with the command is checked once it is known.
                 format_text = value;
-                if (value != "page" && value != "printer" && value != "json" && value != "dasa" &&
-                    value != "svg" && value != "text") {
+                if (!same_letters(value, "page") && !same_letters(value, "printer") &&
+                    !same_letters(value, "json") && !same_letters(value, "dasa") &&
+                    !same_letters(value, "svg") && !same_letters(value, "text")) {
                     problem = seen.flags[option_panchangam]
                                   ? "expected text or json with --panchangam"
                                   : "expected page, printer, json, dasa or svg";
@@ -369,17 +386,17 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     }
     if (seen.flags[option_format]) {
         const bool panchangam = command.action == CommandAction::panchangam;
-        if (panchangam && format_text == "text") {
+        if (panchangam && same_letters(format_text, "text")) {
             command.format = OutputFormat::text;
-        } else if (format_text == "json") {
+        } else if (same_letters(format_text, "json")) {
             command.format = OutputFormat::json;
-        } else if (!panchangam && format_text == "page") {
+        } else if (!panchangam && same_letters(format_text, "page")) {
             command.format = OutputFormat::page;
-        } else if (!panchangam && format_text == "printer") {
+        } else if (!panchangam && same_letters(format_text, "printer")) {
             command.format = OutputFormat::printer;
-        } else if (!panchangam && format_text == "dasa") {
+        } else if (!panchangam && same_letters(format_text, "dasa")) {
             command.format = OutputFormat::dasa;
-        } else if (!panchangam && format_text == "svg") {
+        } else if (!panchangam && same_letters(format_text, "svg")) {
             command.format = OutputFormat::svg;
         } else {
             parse.error = value_error(option_format, format_text,
@@ -400,7 +417,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                       "--svg FILE or --svg-dir DIR";
         return parse;
     }
-    if (command.action == CommandAction::batch) return parse;
+    if (command.action == CommandAction::batch) {
+        command.fold = request.zone.fold;
+        return parse;
+    }
     if (command.action == CommandAction::panchangam) {
         if (!command.ayanamsa_given) request.ayanamsa = lahiri_ayanamsa();
         for (const int code : {option_date, option_longitude, option_latitude}) {
@@ -412,8 +432,17 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         }
         return parse;
     }
-    if (!seen.any_single && command.ayanamsa_given && !seen.flags[option_sunrise]) {
+    // --zone or --ayanamsa alone (--zone with --fold or not): the dialogue, in
+    // that zone's clock and that zodiac.
+    bool only_dialogue = seen.flags[option_zone] || seen.flags[option_ayanamsa];
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val != option_zone && o.val != option_fold &&
+            o.val != option_ayanamsa && seen.flags[o.val])
+            only_dialogue = false;
+    }
+    if (only_dialogue) {
         command.action = CommandAction::dialogue;
+        command.dialogue_in_zone = seen.flags[option_zone];
         return parse;
     }
 
@@ -443,10 +472,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             "charts alone";
         return parse;
     }
-    if (!set_ut_entries(request)) {
+    if (const std::string problem = set_ut_entries(request); !problem.empty()) {
         parse.error = "velor: --date " + std::string(date_text) + " --time " +
                       std::string(time_text) + " --zone " + std::string(zone_text) + ": " +
-                      ut_year_problem;
+                      problem;
     }
     return parse;
 }

@@ -22,9 +22,11 @@ struct CommandLine {
     const char* svg_path = nullptr;    // cast: also write the SVG document to this file
     const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
     ChartStyle chart = ChartStyle::south;
+    Fold fold = Fold::none;            // batch: --fold, for every line
     // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
     // horoscope keeps the program's own and the panchangam takes lahiri.
     bool ayanamsa_given = false;
+    bool dialogue_in_zone = false;  // dialogue: --zone was given (request.zone)
 };
 
 struct CommandLineParse {
@@ -43,9 +45,11 @@ struct CommandLineParse {
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
 // with --format printer or svg, --svg-dir without --batch, or --chart with
 // no SVG to draw. --help and --version are taken as soon as they are met.
-// --ayanamsa and --sunrise go with a horoscope, a batch or the panchangam;
-// --ayanamsa alone starts the dialogue in that zodiac. --panchangam takes
-// --date, --longitude, --latitude and --zone, and --format text or json.
+// --zone with no other option but --fold starts the dialogue in that zone
+// (request.zone). --ayanamsa and --sunrise go with a horoscope, a batch or
+// the panchangam; --ayanamsa alone (or with --zone) starts the dialogue in
+// that zodiac. --panchangam takes --date, --longitude, --latitude and
+// --zone, and --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters

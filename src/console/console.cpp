@@ -60,25 +60,41 @@ Console make_console(int input, std::FILE* output) {
     Console console;
     console.input = input;
     console.output = output;
+    console.terminal = ::isatty(input) == 1;
     return console;
 }
 
-int read_byte(Console& console) {
-    if (console.start == console.end) {
-        if (console.ended) return end_of_input;
-        if (console.output != nullptr) std::fflush(console.output);
-        ssize_t count;
-        do {
-            count = ::read(console.input, console.buffer.data(), console.buffer.size());
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) {
-            console.ended = true;
-            return end_of_input;
-        }
-        console.start = 0;
-        console.end = static_cast<int>(count);
+namespace {
+
+// Refills the empty buffer; false when input has ended.
+bool refill(Console& console) {
+    if (console.ended) return false;
+    if (console.output != nullptr) std::fflush(console.output);
+    ssize_t count;
+    do {
+        count = ::read(console.input, console.buffer.data(), console.buffer.size());
+    } while (count < 0 && errno == EINTR);
+    if (count <= 0) {
+        console.ended = true;
+        return false;
     }
-    return console.buffer[console.start++];
+    console.start = 0;
+    console.end = static_cast<int>(count);
+    return true;
+}
+
+}  // namespace
+
+int read_byte(Console& console) {
+    if (console.start == console.end && !refill(console)) return end_of_input;
+    const int b = console.buffer[console.start++];
+    if (b != '\r') return b;
+    // A terminal sends its Enter alone: waiting there for a line feed would
+    // hold the key back. A script's line feed is at hand, or its input ends.
+    if (console.start == console.end && (console.terminal || !refill(console))) return b;
+    if (console.buffer[console.start] != '\n') return b;
+    ++console.start;
+    return '\n';
 }
 
 void discard_rest_of_line(Console& console) {

@@ -18,6 +18,7 @@ struct Console {
     // The line of the last answer has not been read to its line feed yet.
     bool rest_of_line_unread = false;
     bool ended = false;  // read(2) reported end of input or an error
+    bool terminal = false;  // the input is a terminal, not a script
 };
 
 inline constexpr int end_of_input = -1;
@@ -25,7 +26,9 @@ inline constexpr int end_of_input = -1;
 Console make_console(int input, std::FILE* output);
 
 // The next byte of input (0 .. 255) or end_of_input. Output is flushed
-// before every read(2), so a prompt is visible while the program waits.
+// before every read(2), so a prompt is visible while the program waits. A
+// carriage return and the line feed after it, in a script, are one line
+// feed: one Enter, as a terminal sends it.
 int read_byte(Console& console);
 
 // Discards what remains of the line of the last answer, up to and including

@@ -32,6 +32,30 @@ TEST(ConsoleAnswers, AnswerIsFirstCharacterOfEachLineAndBareEnterIsLineFeed) {
     EXPECT_EQ(read_answer(fed.console), std::nullopt);  // end of input stays ended
 }
 
+TEST(ConsoleBytes, AScriptsCrLfIsOneEnterAndALoneCarriageReturnStays) {
+    struct Case {
+        std::string script;
+        std::vector<int> bytes;
+        const char* why;
+    } cases[] = {
+        {"a\r\nb\r\n", {'a', '\n', 'b', '\n'}, "CR LF line ends"},
+        {"\r\n\r\n", {'\n', '\n'}, "two bare Enters"},
+        {"a\rb", {'a', '\r', 'b'}, "a CR alone is kept"},
+        {"a\r", {'a', '\r'}, "a CR at the end of input is kept"},
+        {"\r\r\n", {'\r', '\n'}, "only the CR before the LF goes"},
+        {std::string(511, 'x') + "\r\n", {}, "the pair split by the buffer's end"},
+    };
+    cases[5].bytes.assign(511, 'x');
+    cases[5].bytes.push_back('\n');
+    for (const Case& c : cases) {
+        FedConsole fed(c.script);
+        std::vector<int> got;
+        for (int b = read_byte(fed.console); b != end_of_input; b = read_byte(fed.console))
+            got.push_back(b);
+        EXPECT_EQ(got, c.bytes) << c.why;
+    }
+}
+
 TEST(ConsoleAnswers, OnlyTheRestOfTheAnswersLineIsDiscardedNotKeysTypedAhead) {
     FedConsole fed("nope\nab\n");
     EXPECT_EQ(read_answer(fed.console), 'n');
