@@ -179,13 +179,17 @@ void append_panchangam_json(std::string& out, const PanchangamRequest& request,
 }
 
 void append_panchangam_text(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p) {
+                            const Panchangam& p, std::string_view zone_name) {
     const int zone = request.zone_minutes;
     char text[128];
     std::snprintf(text, sizeof text, "PANCHANGAM of %s at longitude %.3f, latitude %.3f, zone %s",
                   date_text(request.date).c_str(), rad_to_deg(request.place.longitude),
                   rad_to_deg(request.place.latitude), zone_text(zone).c_str());
     out += std::string(text) + "\n";
+    if (!zone_name.empty()) {
+        out += "Zone " + std::string(zone_name.substr(0, 48)) + ", " + zone_text(zone) +
+               " at local noon\n";
+    }
     std::snprintf(text, sizeof text, "Ayanamsa %s, %.4f deg. at %s", request.ayanamsa.name.data(),
                   p.ayanamsa_degrees, p.solar.sunrise ? "sunrise" : "local midnight");
     out += std::string(text) + "\n";

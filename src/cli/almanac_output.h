@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "almanac/panchangam.h"
 #include "almanac/tamil_almanac.h"
@@ -25,8 +26,9 @@ void append_tamil_almanac_json(JsonMembers& m, const char* name, const TamilAlma
 void append_panchangam_json(std::string& out, const PanchangamRequest& request,
                             const Panchangam& p);
 
-// The same as text lines of at most 79 characters, each with its line feed.
+// The same as text lines of at most 79 characters, each with its line feed;
+// a zone given by name is shown by it beside its offset.
 void append_panchangam_text(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p);
+                            const Panchangam& p, std::string_view zone_name = {});
 
 }  // namespace velor

@@ -248,7 +248,9 @@ int almanac_day(const CommandLine& command) {
         append_panchangam_json(out, request, p);
         out.push_back('\n');
     } else {
-        append_panchangam_text(out, request, p);
+        append_panchangam_text(out, request, p,
+                               r.zone.kind == ZoneChoice::Kind::offset ? std::string()
+                                                                       : zone_shown_name(r.zone));
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return flushed(stdout) ? 0 : 1;

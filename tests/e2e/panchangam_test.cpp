@@ -45,6 +45,18 @@ TEST(Panchangam, TextFitsEightyColumnsAndNamesItsAyanamsa) {
     EXPECT_NE(raman.out.find("Ayanamsa raman, 22.78"), std::string::npos) << raman.out;
 }
 
+TEST(Panchangam, ANamedZoneGivesItsOffsetOfTheDay) {
+    const ProgramRun fixed = run_velor_with(chennai);
+    std::vector<std::string> named = chennai;
+    named[4] = "Asia/Kolkata";
+    const ProgramRun run = run_velor_with(named);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string zone_line = "Zone Asia/Kolkata, +05:30 at local noon\n";
+    const std::size_t at = run.out.find(zone_line);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(0, at) + run.out.substr(at + zone_line.size()), fixed.out);
+}
+
 TEST(Panchangam, JsonHasTheAlmanacsMembersInOrder) {
     const ProgramRun run = run_velor_with(with(chennai, {"--format", "json"}));
     ASSERT_EQ(run.status, 0) << run.err;
