@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/entries.h"
+#include "report/message_text.h"
 
 namespace velor {
 namespace {
@@ -134,20 +135,7 @@ std::string value_error(int code, std::string_view value, const char* problem) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
-    std::string shown = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            shown += code;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + "'";
-}
+std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
 
 CommandLineParse parse_command_line(int argc, char** argv) {
     CommandLineParse parse;

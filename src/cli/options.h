@@ -45,7 +45,8 @@ struct CommandLineParse {
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
-// written as \xNN so that the message stays on its one line.
+// (C0, DEL and C1) written as \xNN so that the message stays on its one line
+// and the terminal does not act on it.
 std::string quoted(std::string_view text);
 
 }  // namespace velor
