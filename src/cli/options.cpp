@@ -143,6 +143,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     HoroscopeRequest& request = command.request;
     std::string_view date_text, time_text, zone_text = "+00:00";
     Seen seen;
+    int asked = 0;  // option_help or option_version, the first one given
     request.local.second = 30;  // as the dialogue sets it
 
     // "+": stop at the first argument that is not an option, so that every
@@ -157,6 +158,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         if (code == -1) break;
         const std::string_view argument = at < argc ? argv[at] : "";
 
+        // After --help or --version the options are only stepped over (with
+        // their values): whatever they hold, the help or the version is
+        // shown, but an argument that is no option is still stray.
+        if (asked != 0) continue;
         if (code == '?' || code == ':') {
             const bool long_form = argument.substr(0, 2) == "--";
             const std::string_view written =
@@ -174,9 +179,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             }
             return parse;
         }
+        // --help or --version is taken as soon as it is met; the arguments
+        // after it are still stepped over, so that a stray one is the usage
+        // error it is anywhere else.
         if (code == option_help || code == option_version) {
-            command.action = code == option_help ? CommandAction::help : CommandAction::version;
-            return parse;
+            asked = code;
+            continue;
         }
         if (seen.flags[code]) {
             parse.error = "velor: " + option_name_of(code) + " given twice";
@@ -322,6 +330,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     if (optind < argc) {
         parse.error = "velor: unexpected argument " + quoted(argv[optind]) +
                       "; the values are given with their options, see velor --help";
+        return parse;
+    }
+    if (asked != 0) {
+        command.action = asked == option_help ? CommandAction::help : CommandAction::version;
         return parse;
     }
     if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {

@@ -39,9 +39,10 @@ struct CommandLineParse {
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
 // with --format printer or svg, --svg-dir without --batch, or --chart with
-// no SVG to draw. --help and --version are taken as soon as they are met.
-// --zone with no other option but --fold starts the dialogue in that zone
-// (request.zone).
+// no SVG to draw. --help and --version are taken as soon as they are met:
+// the options after them are stepped over unchecked, but an argument that is
+// no option is an error there too. --zone with no other option but --fold
+// starts the dialogue in that zone (request.zone).
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
