@@ -40,6 +40,27 @@ protected:
     std::string dir_;
 };
 
+// Runs body in a child, bounded in time: a print that blocks for ever is
+// ended by the alarm, and a signal the print should not have raised ends
+// the child, not the test runner. Returns the wait status.
+template <typename Body>
+int in_child(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(5);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+std::string ended_how(int status) {
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("ended by ") + strsignal(WTERMSIG(status));
+    return "?";
+}
+
 TEST_F(PrinterFile, EachPrintAppendsTheWholePageText) {
     Page page;
     clear_page(page, page_rows);
@@ -94,42 +115,23 @@ TEST_F(PrinterFile, TheMessageEscapesThePathAndTellsAFifoNobodyReads) {
         {dir_ + "/printer.fifo", dir_ + "/printer.fifo", "it is a FIFO that nobody reads"},
     };
     ASSERT_EQ(mkfifo((dir_ + "/printer.fifo").c_str(), 0600), 0);
-    Page page;
-    clear_page(page, page_rows);
+    const std::string told_file = dir_ + "/told";
     for (const Case& c : cases) {
-        setenv("VELOR_PRINTER", c.path.c_str(), 1);
-        char* buffer = nullptr;
-        std::size_t size = 0;
-        std::FILE* err = open_memstream(&buffer, &size);
-        print_page(page, err);
-        std::fclose(err);
-        const std::string told(buffer, size);
-        std::free(buffer);
-        EXPECT_EQ(told, "velor: cannot print to " + c.shown + ": " + c.reason + "\n");
+        // In a child, bounded: the print must not wait for a reader.
+        const int status = in_child([&] {
+            setenv("VELOR_PRINTER", c.path.c_str(), 1);
+            Page page;
+            clear_page(page, page_rows);
+            std::FILE* err = std::fopen(told_file.c_str(), "w");
+            print_page(page, err);
+            std::fclose(err);
+            return 0;
+        });
+        EXPECT_EQ(ended_how(status), "exit 0") << c.path;
+        EXPECT_EQ(contents(told_file), "velor: cannot print to " + c.shown + ": " + c.reason + "\n");
+        std::remove(told_file.c_str());
     }
-    unsetenv("VELOR_PRINTER");
     std::remove((dir_ + "/printer.fifo").c_str());
-}
-
-// Runs body in a child, bounded in time: a print that blocks for ever is
-// ended by the alarm, and a signal the print should not have raised ends
-// the child, not the test runner. Returns the wait status.
-template <typename Body>
-int in_child(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(5);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
-std::string ended_how(int status) {
-    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) return std::string("ended by ") + strsignal(WTERMSIG(status));
-    return "?";
 }
 
 // Each failure is an errno, the program is not ended, and a regular file is
