@@ -95,8 +95,17 @@ std::vector<int> ending_signals() {
     return signals;
 }
 
+// A signal the runtime handles itself (a sanitizer's handler for the
+// faults) keeps that handler, in the program as in this test runner.
+bool left_to_the_runtime(int signal_number) {
+    struct sigaction now {};
+    sigaction(signal_number, nullptr, &now);
+    return now.sa_handler != SIG_DFL || (now.sa_flags & SA_SIGINFO) != 0;
+}
+
 TEST_F(PseudoTerminal, EverySignalThatEndsTheProgramRestoresTheSettingsFirst) {
     for (const int signal_number : ending_signals()) {
+        if (left_to_the_runtime(signal_number)) continue;
         const int fd = slave_;
         const int status = in_child([fd, signal_number] {
             const rlimit no_core{0, 0};  // the faults would leave core files

@@ -528,6 +528,14 @@ TEST(RealTerminal, EverySignalThatEndsTheProgramInAFieldRestoresTheTerminal) {
                                 SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGALRM, SIGTERM, SIGSTKFLT,
                                 SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
                                 SIGRTMIN, SIGRTMIN + 1, SIGRTMAX, SIGPIPE};
+    // A signal the runtime handles itself (the sanitizer build's handlers
+    // for the faults, in this runner and in the program alike) is left to it.
+    std::erase_if(signals, [](int sig) {
+        if (sig == SIGPIPE) return false;  // ignored here for the runs through pipes
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        return now.sa_handler != SIG_DFL || (now.sa_flags & SA_SIGINFO) != 0;
+    });
     const Terminal t(Pane::program_in_turns, static_cast<int>(signals.size()));
     for (std::size_t i = 0; i < signals.size(); ++i) {
         const int sig = signals[i];
