@@ -159,6 +159,7 @@ bool enter_key_mode(int fd) {
     keys.c_cc[VMIN] = 1;
     keys.c_cc[VTIME] = 0;
     key_settings = keys;
+    continued = 0;  // a continuation told for an earlier field is no news to this one
     // Flagged first, so that a Ctrl-Z at any moment from here on brings the
     // key mode back when the program is continued.
     in_key_mode = 1;
