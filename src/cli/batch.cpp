@@ -27,13 +27,26 @@ bool read_batch_line(std::FILE* in, BatchLine& line) {
     line.too_long = false;
     int c = getc_unlocked(in);
     if (c == EOF) return false;
+    // A carriage return that did not fit: the line is not too long if the
+    // line feed (or the end of input) comes right after it.
+    bool return_past_limit = false;
     for (; c != EOF && c != '\n'; c = getc_unlocked(in)) {
         if (line.length < line.text.size()) {
             line.text[line.length++] = static_cast<char>(c);
+        } else if (c == '\r' && !return_past_limit && !line.too_long) {
+            return_past_limit = true;
         } else {
             line.too_long = true;
         }
+        // The byte-order mark some editors put at the start of a UTF-8 file
+        // is no part of the first line.
+        if (line.at_start && line.length == byte_order_mark.size()) {
+            line.at_start = false;
+            if (std::string_view(line.text.data(), line.length) == byte_order_mark) line.length = 0;
+        }
     }
+    line.at_start = false;
+    if (return_past_limit) return true;
     if (!line.too_long && line.length > 0 && line.text[line.length - 1] == '\r') --line.length;
     return true;
 }

@@ -13,14 +13,19 @@ namespace velor {
 // reported as bad and the rest of it, up to its line feed, is skipped.
 inline constexpr std::size_t batch_line_limit = 1024;
 
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 struct BatchLine {
     std::array<char, batch_line_limit> text{};
     std::size_t length = 0;
     bool too_long = false;  // the line went on past the limit
+    bool at_start = true;   // nothing of the input read yet but this line
 };
 
 // Reads the next line, without its line feed and without a carriage return
-// before it. False when input has ended (or failed) before a line began.
+// before it (the limit counts neither), and the first line without a UTF-8
+// byte-order mark. False when input has ended (or failed) before a line
+// began.
 bool read_batch_line(std::FILE* in, BatchLine& line);
 
 enum class BatchLineKind { skipped, horoscope, bad };

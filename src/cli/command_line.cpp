@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -194,6 +196,14 @@ int cast_one(const CommandLine& command) {
 int batch(const CommandLine& command) {
     const bool standard_input = std::strcmp(command.batch_path, "-") == 0;
     std::FILE* in = standard_input ? stdin : std::fopen(command.batch_path, "r");
+    // A directory opens for reading but reads as nothing: it is refused as a
+    // file that cannot be opened.
+    struct stat st {};
+    if (in != nullptr && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (!standard_input) std::fclose(in);
+        in = nullptr;
+        errno = EISDIR;
+    }
     if (in == nullptr) {
         std::fprintf(stderr, "velor: --batch %s: cannot open it: %s\n",
                      quoted(command.batch_path).c_str(), std::strerror(errno));

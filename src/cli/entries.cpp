@@ -147,11 +147,14 @@ EntryParse<double> parse_angle(std::string_view text, int limit_degrees, AngleLe
         all_digits(integral) &&
         (point == std::string_view::npos || all_digits(text.substr(point + 1)));
     double degrees = 0.0;
-    if (!well_formed ||
-        std::from_chars(text.data(), text.data() + text.size(), degrees).ptr !=
-            text.data() + text.size()) {
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), degrees);
+    // Out of a double's range: too large (309 digits or more before the
+    // point) is beyond every limit; too small to tell from 0 is 0.
+    const bool too_large = read.ec == std::errc::result_out_of_range &&
+                           integral.find_first_not_of('0') != std::string_view::npos;
+    if (!well_formed || read.ptr != text.data() + text.size()) {
         parse.problem = form;
-    } else if (degrees > limit_degrees) {
+    } else if (too_large || degrees > limit_degrees) {
         parse.problem = range;
     } else {
         parse.value = sign * degrees;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/entries.h"
+#include "report/message_text.h"
 
 namespace velor {
 namespace {
@@ -152,20 +153,7 @@ std::string value_error(int code, std::string_view value, const char* problem) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
-    std::string shown = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            shown += code;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + "'";
-}
+std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
 
 CommandLineParse parse_command_line(int argc, char** argv) {
     CommandLineParse parse;
@@ -173,6 +161,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     HoroscopeRequest& request = command.request;
     std::string_view date_text, time_text, zone_text = "+00:00", format_text;
     Seen seen;
+    int asked = 0;  // option_help or option_version, the first one given
     request.local.second = 30;  // as the dialogue sets it
 
     // "+": stop at the first argument that is not an option, so that every
@@ -187,6 +176,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         if (code == -1) break;
         const std::string_view argument = at < argc ? argv[at] : "";
 
+        // After --help or --version the options are only stepped over (with
+        // their values): whatever they hold, the help or the version is
+        // shown, but an argument that is no option is still stray.
+        if (asked != 0) continue;
         if (code == '?' || code == ':') {
             const bool long_form = argument.substr(0, 2) == "--";
             const std::string_view written =
@@ -204,9 +197,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             }
             return parse;
         }
+        // --help or --version is taken as soon as it is met; the arguments
+        // after it are still stepped over, so that a stray one is the usage
+        // error it is anywhere else.
         if (code == option_help || code == option_version) {
-            command.action = code == option_help ? CommandAction::help : CommandAction::version;
-            return parse;
+            asked = code;
+            continue;
         }
         if (seen.flags[code]) {
             parse.error = "velor: " + option_name_of(code) + " given twice";
@@ -382,6 +378,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     if (optind < argc) {
         parse.error = "velor: unexpected argument " + quoted(argv[optind]) +
                       "; the values are given with their options, see velor --help";
+        return parse;
+    }
+    if (asked != 0) {
+        command.action = asked == option_help ? CommandAction::help : CommandAction::version;
         return parse;
     }
     if (seen.flags[option_format]) {

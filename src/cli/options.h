@@ -44,16 +44,18 @@ struct CommandLineParse {
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
 // with --format printer or svg, --svg-dir without --batch, or --chart with
-// no SVG to draw. --help and --version are taken as soon as they are met.
-// --zone with no other option but --fold starts the dialogue in that zone
-// (request.zone). --ayanamsa and --sunrise go with a horoscope, a batch or
-// the panchangam; --ayanamsa alone (or with --zone) starts the dialogue in
-// that zodiac. --panchangam takes --date, --longitude, --latitude and
-// --zone, and --format text or json.
+// no SVG to draw. --help and --version are taken as soon as they are met:
+// the options after them are stepped over unchecked, but an argument that is
+// no option is an error there too. --zone with no other option but --fold
+// starts the dialogue in that zone (request.zone). --ayanamsa and --sunrise
+// go with a horoscope, a batch or the panchangam; --ayanamsa alone (or with
+// --zone) starts the dialogue in that zodiac. --panchangam takes --date,
+// --longitude, --latitude and --zone, and --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
-// written as \xNN so that the message stays on its one line.
+// (C0, DEL and C1) written as \xNN so that the message stays on its one line
+// and the terminal does not act on it.
 std::string quoted(std::string_view text);
 
 }  // namespace velor

@@ -54,6 +54,29 @@ bool more_input_within(Console& console, int milliseconds) {
     return ready != 0;
 }
 
+// Writes out what the output holds. False, keeping the reason, once a write
+// has failed.
+bool output_flushed(Console& console) {
+    if (console.output_error != 0) return false;
+    if (console.output == nullptr) return true;
+    if (std::fflush(console.output) == 0 && !std::ferror(console.output)) return true;
+    console.output_error = errno != 0 ? errno : EIO;
+    return false;
+}
+
+// A non-blocking input (left so by whoever started the program) has nothing
+// yet: waits until it has, or its writer has gone. False when even the wait
+// fails.
+bool wait_for_input(Console& console) {
+    pollfd p{console.input, POLLIN, 0};
+    for (;;) {
+        if (::poll(&p, 1, -1) >= 0) return true;
+        if (errno != EINTR) return false;
+        if (console.on_interrupt) console.on_interrupt();
+        if (!output_flushed(console)) return false;
+    }
+}
+
 }  // namespace
 
 Console make_console(int input, std::FILE* output) {
@@ -66,14 +89,26 @@ Console make_console(int input, std::FILE* output) {
 
 namespace {
 
-// Refills the empty buffer; false when input has ended.
+// Refills the empty buffer; false when input has ended, or the output has
+// failed.
 bool refill(Console& console) {
     if (console.ended) return false;
-    if (console.output != nullptr) std::fflush(console.output);
     ssize_t count;
-    do {
+    for (;;) {
+        if (!output_flushed(console)) {
+            console.ended = true;
+            return false;
+        }
         count = ::read(console.input, console.buffer.data(), console.buffer.size());
-    } while (count < 0 && errno == EINTR);
+        if (count >= 0) break;
+        if (errno == EINTR) {
+            if (console.on_interrupt) console.on_interrupt();
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!wait_for_input(console)) break;
+        } else {
+            break;
+        }
+    }
     if (count <= 0) {
         console.ended = true;
         return false;
@@ -86,6 +121,11 @@ bool refill(Console& console) {
 }  // namespace
 
 int read_byte(Console& console) {
+    // Output may fail between flushes too, when its buffer fills.
+    if (console.output != nullptr && console.output_error == 0 && std::ferror(console.output)) {
+        console.output_error = errno != 0 ? errno : EIO;
+    }
+    if (console.output_error != 0) return end_of_input;
     if (console.start == console.end && !refill(console)) return end_of_input;
     const int b = console.buffer[console.start++];
     if (b != '\r') return b;

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -115,7 +118,7 @@ State input(Console& console, Run& run, const ZoneChoice* zone) {
     write(console, name_prompt);
     // The name typed on an earlier pass is offered again as the default.
     if (!edit_line(console, subject_name_width, run.subject_name,
-                   std::string_view(run.subject_name.data())))
+                   std::string_view(run.subject_name.data()), name_prompt))
         return State::quit;
 
     compose_header(run);
@@ -211,13 +214,25 @@ int run_states(Console& console, Run& run, const ZoneChoice* zone) {
 }
 
 int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
+    // A write to a closed pipe (velor | head) fails with EPIPE instead of
+    // ending the program where it stands, so that the run ends through its
+    // own exit with the terminal restored.
+    std::signal(SIGPIPE, SIG_IGN);
     guard_terminal(STDIN_FILENO);
     Console console = make_console(STDIN_FILENO, stdout);
     Run run;
     run.ayanamsa = ayanamsa;
-    const int status = run_states(console, run, zone);
-    std::fflush(stdout);
+    int status = run_states(console, run, zone);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && console.output_error == 0;
+    const int reason = console.output_error != 0 ? console.output_error : errno;
     restore_terminal();
+    // Output that could not be written ended the dialogue at its next wait
+    // for input, as the end of input does; the notice went nowhere, so the
+    // run is no success.
+    if (!written) {
+        std::fprintf(stderr, "velor: cannot write to standard output: %s\n", std::strerror(reason));
+        status = 1;
+    }
     return status;
 }
 

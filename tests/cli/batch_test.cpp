@@ -43,6 +43,48 @@ TEST(ReadBatchLine, AnOverLongLineIsFlaggedAndSkippedToItsLineFeed) {
     EXPECT_EQ(lines[2], "next") << "the line after an over-long one is read whole";
 }
 
+// A carriage return before the line feed is no part of the line, also when
+// the line fills the whole limit.
+TEST(ReadBatchLine, CarriageReturnLineFeedAfterALineOfTheFullLength) {
+    const std::string longest(batch_line_limit, 'x');
+    struct Case {
+        std::string input;
+        bool too_long;
+        const char* what;
+    } cases[] = {
+        {longest + "\r\nnext\n", false, "CR LF after 1024 bytes"},
+        {longest + "\r", false, "CR and the end of input after 1024 bytes"},
+        {longest + "\rx\nnext\n", true, "a CR inside a line of 1026 bytes"},
+        {longest + "\r\r\nnext\n", true, "two CRs, one of them part of the line"},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> too_long;
+        const auto lines = read_all(c.input, &too_long);
+        ASSERT_FALSE(lines.empty()) << c.what;
+        EXPECT_EQ(too_long[0], c.too_long) << c.what;
+        if (!c.too_long) {
+            EXPECT_EQ(lines[0], longest) << c.what;
+        }
+        if (lines.size() > 1) {
+            EXPECT_EQ(lines[1], "next") << c.what << ": the next line read whole";
+        }
+    }
+}
+
+// The byte-order mark some editors write at the start of a UTF-8 file.
+TEST(ReadBatchLine, AByteOrderMarkAtTheStartIsSkipped) {
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(read_all(mark + "# header\nb\n"), (std::vector<std::string>{"# header", "b"}));
+    EXPECT_EQ(read_all(mark), (std::vector<std::string>{""}));
+    EXPECT_EQ(read_all("a\n" + mark + "b\n"), (std::vector<std::string>{"a", mark + "b"}))
+        << "only at the start of the input";
+    EXPECT_EQ(read_all("\xEF\xBB" "a\n"), (std::vector<std::string>{"\xEF\xBB" "a"}))
+        << "a mark cut short is kept";
+    std::vector<bool> too_long;
+    const auto lines = read_all(mark + std::string(batch_line_limit, 'x') + "\n", &too_long);
+    EXPECT_EQ(too_long, std::vector<bool>{false}) << "the mark does not count towards the limit";
+}
+
 TEST(ParseBatchLine, SkipsBlankCommentAndHeaderLines) {
     HoroscopeRequest request;
     for (const char* line : {"", "   ", "\t", "# date,time,zone,longitude,latitude,name", "#",
@@ -111,7 +153,7 @@ TEST(ParseBatchLine, TheFoldOfTheBatchReadsEveryLine) {
 
 TEST(ParseBatchLine, ABadLineSaysWhichFieldAndWhatIsWrong) {
     struct Case {
-        const char* line;
+        std::string line;
         std::string problem;
     } cases[] = {
         {"1991-09-01", "expected date,time,zone,longitude,latitude,name, found 1 field"},
@@ -133,6 +175,9 @@ TEST(ParseBatchLine, ABadLineSaysWhichFieldAndWhatIsWrong) {
                                              "with \"\" for a quote inside"},
         {"1991-09-01,12:00,,0,0,\"Ravi\" K\"", "name '\"Ravi\" K\"': a quoted name ends in a "
                                                 "quote, with \"\" for a quote inside"},
+        {"1991-09-01,12:00,,0,0,a\xc2\x9b" "b", "name 'a\\xc2\\x9bb': the name must hold no control characters"},
+        {"1991-09-01,12:00,,0,1" + std::string(308, '0') + ",x",
+         "latitude '1" + std::string(308, '0') + "': the latitude must be -90 to 90 degrees"},
         {"6000-12-31,23:00,-05:00,0,0,x",
          "date, time and zone '6000-12-31,23:00,-05:00': the UT instant falls outside the years "
          "-6000 to 6000"},

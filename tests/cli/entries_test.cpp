@@ -211,6 +211,10 @@ TEST(CommandLineAngle, DecimalDegrees) {
     }
     EXPECT_EQ(parse_latitude("-90").value, -90.0);
     EXPECT_EQ(parse_latitude("89.999").value, 89.999);
+    // Below the smallest double: nearest to 0, and taken as 0.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(parse_latitude(tiny).problem, nullptr);
+    EXPECT_EQ(parse_latitude(tiny).value, 0.0);
 }
 
 TEST(CommandLineAngle, SecondsOfArcAndTheLettersOfTheSides) {
@@ -261,6 +265,8 @@ TEST(CommandLineAngle, RefusedForms) {
         const char* longitude;
         const char* latitude;
     } form{longitude_form, latitude_form};
+    const std::string too_large = std::string(309, '9');
+    const std::string too_large_negative = "-" + std::string(400, '1') + ".5";
     struct Case {
         const char* text;
         const char* longitude_problem;
@@ -293,6 +299,11 @@ TEST(CommandLineAngle, RefusedForms) {
         {"-180.5", "the longitude must be -180 to 180 degrees", "the latitude must be -90 to 90 degrees"},
         {"90:01", nullptr, "the latitude must be -90 to 90 degrees"},
         {"-90.0001", nullptr, "the latitude must be -90 to 90 degrees"},
+        // Too large for a double (above 1.8e308): once read as 0 degrees.
+        {too_large.c_str(), "the longitude must be -180 to 180 degrees",
+         "the latitude must be -90 to 90 degrees"},
+        {too_large_negative.c_str(), "the longitude must be -180 to 180 degrees",
+         "the latitude must be -90 to 90 degrees"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problem_text(parse_longitude(c.text).problem), problem_text(c.longitude_problem))

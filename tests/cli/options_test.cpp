@@ -337,6 +337,13 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-09-01", "1991"},
          "velor: unexpected argument '1991'; the values are given with their options, see velor "
          "--help"},
+        {{"--name", "Ravi\xc2\x9b" "2J"},
+         "velor: --name 'Ravi\\xc2\\x9b2J': the name must hold no control characters"},
+        {{"--name", "Ravi\x9b" "2J\xc3("}, "velor: --name 'Ravi\\x9b2J\xc3(': the name must be valid UTF-8"},
+        {{"--help", "x"},
+         "velor: unexpected argument 'x'; the values are given with their options, see velor --help"},
+        {{"--version", "--name", "Ravi", "x"},
+         "velor: unexpected argument 'x'; the values are given with their options, see velor --help"},
         {{"--date", "1991-09-01", "--", "--time"},
          "velor: unexpected argument '--time'; the values are given with their options, see velor "
          "--help"},
