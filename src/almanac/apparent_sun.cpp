@@ -31,7 +31,7 @@ SunSight sun_sight(DayTime t, double east_longitude) {
         ((date.second / 60.0 + date.minute) / 60.0 + date.hour) / 24.0 * two_pi;
     const double sidereal =
         time_of_day + sidereal_offset(date) + n.longitude * std::cos(obliquity);
-    return SunSight{sidereal + east_longitude - e.right_ascension, e.declination};
+    return SunSight{sidereal + east_longitude - e.right_ascension, e.declination, sun.parallax};
 }
 
 }  // namespace velor

@@ -16,10 +16,12 @@ double aberrated_sun_longitude(DayTime t);
 double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
 
 // Where the Sun seen stands for a place: its hour angle (radians, west of the
-// meridian, not reduced) and declination, the nutation evaluated once.
+// meridian, not reduced) and declination, the nutation evaluated once; and
+// the parallax field of the Sun's record, which tells its distance.
 struct SunSight {
     double hour_angle;
     double declination;
+    double parallax;
 };
 SunSight sun_sight(DayTime t, double east_longitude);
 

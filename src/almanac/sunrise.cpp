@@ -21,14 +21,30 @@ constexpr double parallax_at_unit_distance = 4.26345e-05;
 
 double hour_angle(DayTime t, Observer place) { return sun_sight(t, place.longitude).hour_angle; }
 
-// Above the horizon of the definition when not negative.
-double above_horizon(std::int64_t s, Observer place, SunriseDefinition definition) {
-    const DayTime t = day_time_of(s);
-    const double altitude = sun_altitude(t, place);
-    if (definition == SunriseDefinition::hindu) return altitude;
-    const double distance = parallax_at_unit_distance / sun_position(t).parallax;
+double altitude_of(const SunSight& sun, Observer place) {
+    return std::asin(std::sin(place.latitude) * std::sin(sun.declination) +
+                     std::cos(place.latitude) * std::cos(sun.declination) *
+                         std::cos(sun.hour_angle));
+}
+
+// How far above the horizon of the definition the Sun stands at a second
+// (above when not negative), with the sight it was told from.
+struct Height {
+    double above;
+    SunSight sun;
+};
+
+Height height_at(std::int64_t s, Observer place, SunriseDefinition definition) {
+    const SunSight sun = sun_sight(day_time_of(s), place.longitude);
+    const double altitude = altitude_of(sun, place);
+    if (definition == SunriseDefinition::hindu) return {altitude, sun};
+    const double distance = parallax_at_unit_distance / sun.parallax;
     const double semidiameter = semidiameter_arcsec / 3600.0 / distance;
-    return altitude + (semidiameter + refraction_arcmin / 60.0) * radians_per_degree;
+    return {altitude + (semidiameter + refraction_arcmin / 60.0) * radians_per_degree, sun};
+}
+
+double above_horizon(std::int64_t s, Observer place, SunriseDefinition definition) {
+    return height_at(s, place, definition).above;
 }
 
 // The transit nearest the guess at which the hour angle is `target` (0 the
@@ -45,13 +61,66 @@ std::int64_t transit_near(std::int64_t guess, double target, Observer place) {
     return s;
 }
 
+// The altitude of the horizon of the definition (radians), as the distance
+// at a second tells it.
+double horizon_altitude(const Height& h, SunriseDefinition definition) {
+    if (definition == SunriseDefinition::hindu) return 0.0;
+    const double distance = parallax_at_unit_distance / h.sun.parallax;
+    return -(semidiameter_arcsec / 3600.0 / distance + refraction_arcmin / 60.0) *
+           radians_per_degree;
+}
+
+// Whether the Sun can meet the horizon only once between two transits: at
+// any declination it takes between them, where it meets the horizon its
+// hour angle is far enough from a transit that the turn of the sky outruns
+// the change of declination many times over (the declination moves under
+// half a degree a day, the hour angle a full turn). Near the poles and where
+// the Sun only grazes the horizon it may not, and every second is searched.
+bool meets_horizon_once(const Height& a, const Height& b, Observer place, double horizon) {
+    const double low = std::min(a.sun.declination, b.sun.declination) - 0.002;
+    const double high = std::max(a.sun.declination, b.sun.declination) + 0.002;
+    const auto clearance = [&](double declination) {
+        const double across = std::cos(place.latitude) * std::cos(declination);
+        const double along = std::sin(horizon) - std::sin(place.latitude) * std::sin(declination);
+        return across * across - along * along;
+    };
+    return clearance(low) > 0.003 && clearance(high) > 0.003;
+}
+
+// A guess of the crossing from the declination at the transits: the hour
+// angle at which a fixed Sun meets the horizon.
+std::int64_t crossing_guess(std::int64_t a, const Height& at_a, std::int64_t b,
+                            const Height& at_b, Observer place, double horizon, bool rising) {
+    constexpr double rate = two_pi / day_seconds;  // radians per second
+    const double declination = 0.5 * (at_a.sun.declination + at_b.sun.declination);
+    const double c = (std::sin(horizon) - std::sin(place.latitude) * std::sin(declination)) /
+                     (std::cos(place.latitude) * std::cos(declination));
+    const double h = std::acos(std::clamp(c, -1.0, 1.0));
+    // Setting runs from the upper transit at a, rising up to the upper one at b.
+    if (rising) return b + std::llround((-h - wrap_half_turn(at_b.sun.hour_angle)) / rate);
+    return a + std::llround((h - wrap_half_turn(at_a.sun.hour_angle)) / rate);
+}
+
 // The first second of a rising (above the horizon) or a setting (below it)
-// between two transits that bracket it.
-std::int64_t crossing(std::int64_t a, std::int64_t b, Observer place,
-                      SunriseDefinition definition, bool rising) {
-    return first_second_reached(a, b, [&](std::int64_t s) {
-        return (above_horizon(s, place, definition) >= 0.0) == rising;
-    });
+// between two transits that bracket it. Where the horizon is met only once
+// the search starts from a guess refined by secant steps on the height, and
+// reaches the second the bisection of the whole half-day would.
+std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const Height& at_b,
+                      Observer place, SunriseDefinition definition, bool rising) {
+    RecentSeconds<8> recent;
+    const auto above = [&](std::int64_t s) {
+        if (s == a) return at_a.above;
+        if (s == b) return at_b.above;
+        return recent(s, [&](std::int64_t t) { return above_horizon(t, place, definition); });
+    };
+    const auto reached = [&](std::int64_t s) { return (above(s) >= 0.0) == rising; };
+    const double horizon = horizon_altitude(at_a, definition);
+    if (b - a < 4 || !meets_horizon_once(at_a, at_b, place, horizon))
+        return first_second_reached(a, b, reached);
+    const std::int64_t guess =
+        std::clamp(crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
+    const std::int64_t near = secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
+    return first_second_reached_near(a, b, near, reached);
 }
 
 struct Crossings {
@@ -71,10 +140,7 @@ std::optional<std::int64_t> first_in(const std::array<std::int64_t, 16>& list, i
 }  // namespace
 
 double sun_altitude(DayTime t, Observer place) {
-    const SunSight sun = sun_sight(t, place.longitude);
-    return std::asin(std::sin(place.latitude) * std::sin(sun.declination) +
-                     std::cos(place.latitude) * std::cos(sun.declination) *
-                         std::cos(sun.hour_angle));
+    return altitude_of(sun_sight(t, place.longitude), place);
 }
 
 SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
@@ -91,36 +157,54 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
 
     // Lower and upper transits, alternating, from two days before the date
     // to three after it: more than the civil day and the next one in any zone.
-    std::array<std::int64_t, 13> transits{};
-    std::array<bool, 13> upper{};
-    for (int k = 0; k < 13; ++k) {
-        const bool is_upper = k % 2 == 1;
-        const std::int64_t guess =
-            mean_noon + (k / 2 - 2) * day_seconds - (is_upper ? 0 : day_seconds / 2);
-        transits[static_cast<std::size_t>(k)] = transit_near(guess, is_upper ? 0.0 : pi, place);
-        upper[static_cast<std::size_t>(k)] = is_upper;
-    }
+    // Each is found from its own guess, and only when a half-day it bounds
+    // may meet the civil day or the next one: the equation of time keeps a
+    // transit within the hour of its guess, so one more than six hours
+    // outside cannot.
+    constexpr int transit_count = 13;
+    constexpr std::int64_t guess_margin = 6 * 3600;
+    std::array<std::int64_t, transit_count> transits{};
+    std::array<Height, transit_count> heights{};
+    std::array<bool, transit_count> found{}, measured{};
+    const auto is_upper = [](int k) { return k % 2 == 1; };
+    const auto guess_of = [&](int k) {
+        return mean_noon + (k / 2 - 2) * day_seconds - (is_upper(k) ? 0 : day_seconds / 2);
+    };
+    const auto transit = [&](int k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!found[i]) {
+            transits[i] = transit_near(guess_of(k), is_upper(k) ? 0.0 : pi, place);
+            found[i] = true;
+        }
+        return transits[i];
+    };
+    const auto height = [&](int k) -> const Height& {
+        const auto i = static_cast<std::size_t>(k);
+        if (!measured[i]) {
+            heights[i] = height_at(transit(k), place, definition);
+            measured[i] = true;
+        }
+        return heights[i];
+    };
 
     // Only the civil day and the next one are asked about (a sunset may be
     // sought up to a day after the sunrise, still within them).
     const std::int64_t first_wanted = start;
     const std::int64_t last_wanted = start + 2 * day_seconds;
     Crossings c;
-    double before = above_horizon(transits[0], place, definition);
-    for (std::size_t k = 1; k < transits.size(); ++k) {
-        if (transits[k] < first_wanted || transits[k - 1] >= last_wanted) {
-            before = above_horizon(transits[k], place, definition);
-            continue;
+    for (int k = 1; k < transit_count; ++k) {
+        if (guess_of(k) + guess_margin < first_wanted) continue;
+        if (guess_of(k - 1) - guess_margin >= last_wanted) continue;
+        if (transit(k) < first_wanted || transit(k - 1) >= last_wanted) continue;
+        const double before = height(k - 1).above;
+        const double now = height(k).above;
+        if (is_upper(k) && before < 0.0 && now >= 0.0) {
+            c.rises[static_cast<std::size_t>(c.rise_count++)] = crossing(
+                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, true);
+        } else if (!is_upper(k) && before >= 0.0 && now < 0.0) {
+            c.sets[static_cast<std::size_t>(c.set_count++)] = crossing(
+                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, false);
         }
-        const double now = above_horizon(transits[k], place, definition);
-        if (upper[k] && before < 0.0 && now >= 0.0) {
-            c.rises[static_cast<std::size_t>(c.rise_count++)] =
-                crossing(transits[k - 1], transits[k], place, definition, true);
-        } else if (!upper[k] && before >= 0.0 && now < 0.0) {
-            c.sets[static_cast<std::size_t>(c.set_count++)] =
-                crossing(transits[k - 1], transits[k], place, definition, false);
-        }
-        before = now;
     }
 
     SolarDay day;
@@ -152,10 +236,16 @@ std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Obs
     // few passes.
     for (int pass = 0; pass < 8 && upper < to; ++pass) {
         const std::int64_t lower = transit_near(upper + day_seconds / 2, pi, place);
-        if (lower > from && above_horizon(upper, place, definition) >= 0.0 &&
-            above_horizon(lower, place, definition) < 0.0) {
-            const std::int64_t set = crossing(upper, lower, place, definition, false);
-            if (set >= from && set < to) return set;
+        if (lower > from) {
+            const Height at_upper = height_at(upper, place, definition);
+            if (at_upper.above >= 0.0) {
+                const Height at_lower = height_at(lower, place, definition);
+                if (at_lower.above < 0.0) {
+                    const std::int64_t set =
+                        crossing(upper, at_upper, lower, at_lower, place, definition, false);
+                    if (set >= from && set < to) return set;
+                }
+            }
         }
         upper = transit_near(lower + day_seconds / 2, 0.0, place);
     }

@@ -17,24 +17,16 @@ namespace {
 constexpr std::int64_t day_seconds = 86400;
 constexpr double sign_width = two_pi / 12.0;
 
-int sun_sign_at(std::int64_t s, const AyanamsaChoice& choice) {
-    const double x = reduce_longitude(sun_sidereal_longitude(choice, day_time_of(s)));
+int sign_of(double sidereal_longitude) {
+    const double x = reduce_longitude(sidereal_longitude);
     const int sign = static_cast<int>(x / sign_width);
     return sign < 12 ? sign : 11;
 }
 
-// Whole days from one civil date to another.
-std::int64_t days_between(CalendarTime from, CalendarTime to) {
-    // Both at noon, where the DayTime's day begins, whatever time they carry.
-    from.hour = to.hour = 12;
-    from.minute = to.minute = 0;
-    from.second = to.second = 0;
-    return date_to_day_time(to).day - date_to_day_time(from).day;
-}
-
-}  // namespace
-
-std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoice& choice) {
+// The search as first written: kept for when the quick one cannot vouch for
+// its bracket, and as the measure the quick one is held to.
+std::int64_t sankranti_by_days(int sign, std::int64_t before, double longitude_before,
+                               const AyanamsaChoice& choice) {
     const double edge = sign * sign_width;
     const auto past_edge = [&](std::int64_t s) {
         return wrap_half_turn(sun_sidereal_longitude(choice, day_time_of(s)) - edge) >= 0.0;
@@ -42,8 +34,7 @@ std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoic
     // The Sun's mean motion tells the entry to within a day (its true motion
     // stays within 3.5 per cent of the mean); two days either side bracket
     // it, and day steps back widen the bracket should they not.
-    const double past = reduce_longitude(
-        sun_sidereal_longitude(choice, day_time_of(before)) - edge);
+    const double past = reduce_longitude(longitude_before - edge);
     const double days_past = past / (two_pi / 365.2422);
     std::int64_t after = before;
     const std::int64_t guess = before - std::llround(days_past * day_seconds);
@@ -57,18 +48,72 @@ std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoic
     return first_second_reached(earlier, after, past_edge);
 }
 
+// The same second, found from the mean motion's guess by secant steps on the
+// Sun's distance past the edge and a bracket of a few seconds round it that
+// the predicate itself confirms: false at its start, true at its end. The
+// predicate changes once in days about the entry, so the bisection of the
+// confirmed bracket ends on the second the day-wide one does.
+std::int64_t sankranti_from(int sign, std::int64_t before, double longitude_before,
+                            const AyanamsaChoice& choice) {
+    const double edge = sign * sign_width;
+    RecentSeconds<8> recent;
+    const auto longitude = [&](std::int64_t s) {
+        if (s == before) return longitude_before;
+        return recent(s, [&](std::int64_t t) { return sun_sidereal_longitude(choice, day_time_of(t)); });
+    };
+    const auto distance = [&](std::int64_t s) { return wrap_half_turn(longitude(s) - edge); };
+    const auto past_edge = [&](std::int64_t s) { return distance(s) >= 0.0; };
+
+    const double past = reduce_longitude(longitude_before - edge);
+    const double days_past = past / (two_pi / 365.2422);
+    const std::int64_t guess = before - std::llround(days_past * day_seconds);
+    constexpr double mean_rate = two_pi / 365.2422 / day_seconds;  // radians per second
+    const std::int64_t step = guess - std::llround(distance(guess) / mean_rate);
+    const std::int64_t near = secant_guess(guess, step, 6, distance);
+
+    // Three days either way of the guess, which the entry lies well within.
+    const std::int64_t low = std::max(guess, near) - 3 * day_seconds;
+    const std::int64_t high = before;
+    const SecondBracket b = narrow_bracket(low, high, near, past_edge);
+    if (b.before == low || b.after > before || !past_edge(b.after) || past_edge(b.before))
+        return sankranti_by_days(sign, before, longitude_before, choice);
+    return first_second_reached(b.before, b.after, past_edge);
+}
+
+}  // namespace
+
+std::int64_t sankranti_before(int sign, std::int64_t before, const AyanamsaChoice& choice) {
+    return sankranti_from(sign, before, sun_sidereal_longitude(choice, day_time_of(before)),
+                          choice);
+}
+
+namespace {
+
+// Whole days from one civil date to another.
+std::int64_t days_between(CalendarTime from, CalendarTime to) {
+    // Both at noon, where the DayTime's day begins, whatever time they carry.
+    from.hour = to.hour = 12;
+    from.minute = to.minute = 0;
+    from.second = to.second = 0;
+    return date_to_day_time(to).day - date_to_day_time(from).day;
+}
+
+}  // namespace
+
 CalendarTime month_start_date(std::int64_t sankranti, const TamilAlmanacPlace& where) {
     const CalendarTime civil = local_date_at(sankranti, where.zone_minutes);
     const std::int64_t midnight = local_midnight(civil, where.zone_minutes);
-    const auto sunset = first_sunset(midnight, midnight + day_seconds, where.place, where.sunset);
-    const std::int64_t cutoff = sunset ? *sunset : midnight + day_seconds;
-    return sankranti < cutoff ? civil : date_after(civil, 1);
+    // Before the day's first sunset (or in a day without one) exactly when no
+    // sunset falls from midnight to the sankranti: the search stops there.
+    const auto sunset = first_sunset(midnight, sankranti + 1, where.place, where.sunset);
+    return sunset ? date_after(civil, 1) : civil;
 }
 
 TamilAlmanacDate tamil_almanac_date(CalendarTime date, const TamilAlmanacPlace& where) {
     const std::int64_t day_end = local_midnight(date, where.zone_minutes) + day_seconds;
-    int sign = sun_sign_at(day_end - 1, where.ayanamsa);
-    std::int64_t sankranti = sankranti_before(sign, day_end - 1, where.ayanamsa);
+    const double longitude = sun_sidereal_longitude(where.ayanamsa, day_time_of(day_end - 1));
+    int sign = sign_of(longitude);
+    std::int64_t sankranti = sankranti_from(sign, day_end - 1, longitude, where.ayanamsa);
     CalendarTime start = month_start_date(sankranti, where);
     if (days_between(start, date) < 0) {
         // The sankranti fell after this day's sunset: the month before runs on.
