@@ -228,8 +228,15 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     return day;
 }
 
-std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
-                                         SunriseDefinition definition) {
+namespace {
+
+// The passes of first_sunset over the half-days from an upper to the next
+// lower transit that overlap [from, to), in order; `found` takes each
+// half-day in which the Sun sets (its transits and heights) and tells
+// whether the search ends there.
+template <class Found>
+void sunset_passes(std::int64_t from, std::int64_t to, Observer place,
+                   SunriseDefinition definition, Found found) {
     std::int64_t upper = transit_near(from, 0.0, place);
     if (upper > from) upper = transit_near(upper - day_seconds, 0.0, place);
     // Each pass moves on by a day; an interval of at most a few days takes a
@@ -240,16 +247,53 @@ std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Obs
             const Height at_upper = height_at(upper, place, definition);
             if (at_upper.above >= 0.0) {
                 const Height at_lower = height_at(lower, place, definition);
-                if (at_lower.above < 0.0) {
-                    const std::int64_t set =
-                        crossing(upper, at_upper, lower, at_lower, place, definition, false);
-                    if (set >= from && set < to) return set;
-                }
+                if (at_lower.above < 0.0 && found(upper, at_upper, lower, at_lower)) return;
             }
         }
         upper = transit_near(lower + day_seconds / 2, 0.0, place);
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
+                                         SunriseDefinition definition) {
+    std::optional<std::int64_t> sunset;
+    sunset_passes(from, to, place, definition,
+                  [&](std::int64_t upper, const Height& at_upper, std::int64_t lower,
+                      const Height& at_lower) {
+                      const std::int64_t set =
+                          crossing(upper, at_upper, lower, at_lower, place, definition, false);
+                      if (set >= from && set < to) sunset = set;
+                      return sunset.has_value();
+                  });
+    return sunset;
+}
+
+bool sets_between(std::int64_t from, std::int64_t to, Observer place,
+                  SunriseDefinition definition) {
+    bool sets = false;
+    sunset_passes(from, to, place, definition,
+                  [&](std::int64_t upper, const Height& at_upper, std::int64_t lower,
+                      const Height& at_lower) {
+                      const double horizon = horizon_altitude(at_upper, definition);
+                      if (lower - upper < 4 || !meets_horizon_once(at_upper, at_lower, place, horizon)) {
+                          const std::int64_t set =
+                              crossing(upper, at_upper, lower, at_lower, place, definition, false);
+                          sets = set >= from && set < to;
+                          return sets;
+                      }
+                      // The Sun sets once in the half-day, at the first second
+                      // below the horizon: it has not set by from - 1 when
+                      // still above there, and has set by to - 1 when below.
+                      const bool not_before_from =
+                          from - 1 <= upper || above_horizon(from - 1, place, definition) >= 0.0;
+                      const bool before_to =
+                          to - 1 >= lower || above_horizon(to - 1, place, definition) < 0.0;
+                      sets = not_before_from && before_to;
+                      return sets;
+                  });
+    return sets;
 }
 
 const char* solar_day_words(SolarDayKind kind) {

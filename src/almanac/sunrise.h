@@ -50,6 +50,11 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
 std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
                                          SunriseDefinition definition);
 
+// Whether first_sunset(from, to) finds a sunset, told without seeking its
+// second where the Sun can set only once in the half-day.
+bool sets_between(std::int64_t from, std::int64_t to, Observer place,
+                  SunriseDefinition definition);
+
 // The words for a day without a sunrise or a sunset.
 const char* solar_day_words(SolarDayKind kind);
 

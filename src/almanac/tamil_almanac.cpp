@@ -105,8 +105,8 @@ CalendarTime month_start_date(std::int64_t sankranti, const TamilAlmanacPlace& w
     const std::int64_t midnight = local_midnight(civil, where.zone_minutes);
     // Before the day's first sunset (or in a day without one) exactly when no
     // sunset falls from midnight to the sankranti: the search stops there.
-    const auto sunset = first_sunset(midnight, sankranti + 1, where.place, where.sunset);
-    return sunset ? date_after(civil, 1) : civil;
+    return sets_between(midnight, sankranti + 1, where.place, where.sunset) ? date_after(civil, 1)
+                                                                             : civil;
 }
 
 TamilAlmanacDate tamil_almanac_date(CalendarTime date, const TamilAlmanacPlace& where) {
