@@ -1,5 +1,6 @@
 #include "almanac/limbs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/apparent_sun.h"
@@ -44,37 +45,83 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
     return 0.0;
 }
 
-int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
+namespace {
+
+// The mean rate (radians per second) of the angle each limb divides: the
+// Moon's elongation, the Moon's longitude, and the Sun's and the Moon's
+// together. The true rate strays from it by a quarter at most.
+double mean_rate(Limb limb) {
+    constexpr double per_day = two_pi / 360.0 / 86400.0;
+    switch (limb) {
+        case Limb::thithi:
+        case Limb::karana: return 12.19 * per_day;
+        case Limb::nakshatra:
+        case Limb::pada: return 13.18 * per_day;
+        case Limb::yoga: return 14.17 * per_day;
+    }
+    return 12.19 * per_day;
+}
+
+int part_of(Limb limb, double angle) {
     const int parts = limb_parts(limb);
-    const double x = reduce_longitude(limb_angle(limb, choice, t));
+    const double x = reduce_longitude(angle);
     const int part = static_cast<int>(x / two_pi * parts);
     return part < parts ? part : parts - 1;
 }
 
-std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, std::int64_t from) {
+// The limb's angle at the seconds a search asks, each computed once.
+class LimbAngles {
+public:
+    LimbAngles(Limb limb, const AyanamsaChoice& choice) : limb_(limb), choice_(choice) {}
+    double operator()(std::int64_t s) {
+        return recent_(s, [&](std::int64_t t) { return limb_angle(limb_, choice_, day_time_of(t)); });
+    }
+
+private:
+    Limb limb_;
+    const AyanamsaChoice& choice_;
+    RecentSeconds<8> recent_;
+};
+
+// The end of the part in force at `from`: the first second, within the
+// 40 hours the hourly scan covers, at which the angle has passed the part's
+// far edge. The angle grows by under 30 degrees in those hours, so the
+// predicate changes there once; the search starts from a secant guess of
+// the edge and bisects only the few seconds round it that the predicate
+// confirms, which ends on the second the scan and its bisection reach.
+std::int64_t part_end(Limb limb, int part, std::int64_t from, LimbAngles& angle) {
     const int parts = limb_parts(limb);
     const double edge = two_pi * (part + 1) / parts;
+    const auto distance = [&](std::int64_t s) { return wrap_half_turn(angle(s) - edge); };
     // Negative before the edge, not negative from it on.
-    const auto past_edge = [&](std::int64_t s) {
-        return wrap_half_turn(limb_angle(limb, choice, day_time_of(s)) - edge) >= 0.0;
-    };
-    std::int64_t before = from;
-    std::int64_t after = from + hour_seconds;
-    for (int hour = 1; hour < longest_scan_hours && !past_edge(after); ++hour) {
-        before = after;
-        after += hour_seconds;
-    }
-    return first_second_reached(before, after, past_edge);
+    const auto past_edge = [&](std::int64_t s) { return distance(s) >= 0.0; };
+    const std::int64_t last = from + longest_scan_hours * hour_seconds;
+    const std::int64_t step = from - std::llround(distance(from) / mean_rate(limb));
+    const std::int64_t guess =
+        secant_guess(from, std::clamp(step, from + 1, last), 8, distance);
+    return first_second_reached_near(from, last, guess, past_edge);
+}
+
+}  // namespace
+
+int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
+    return part_of(limb, limb_angle(limb, choice, t));
+}
+
+std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, std::int64_t from) {
+    LimbAngles angle(limb, choice);
+    return part_end(limb, part, from, angle);
 }
 
 LimbList limbs_of_span(Limb limb, const AyanamsaChoice& choice, std::int64_t start,
                        std::int64_t end) {
     LimbList list;
     const int parts = limb_parts(limb);
-    int part = limb_part_at(limb, choice, day_time_of(start));
+    LimbAngles angle(limb, choice);
+    int part = part_of(limb, angle(start));
     std::int64_t from = start;
     while (list.count < static_cast<int>(list.entries.size())) {
-        const std::int64_t ends = limb_part_end(limb, choice, part, from);
+        const std::int64_t ends = part_end(limb, part, from, angle);
         list.entries[static_cast<std::size_t>(list.count++)] = LimbEntry{part + 1, ends};
         if (ends >= end) break;
         part = (part + 1) % parts;

@@ -28,9 +28,11 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t);
 int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t);
 
 // The second at which part `part`, in force at `from`, ends: the first second
-// at which the angle has passed the part's far edge. The angle only grows (the
-// Moon never goes back, and outruns the Sun), by less than a degree an hour:
-// a scan in hour steps brackets the edge, bisection finds its second.
+// at which the angle has passed the part's far edge, within the 40 hours an
+// hourly scan from `from` would cover. The angle only grows (the Moon never
+// goes back, and outruns the Sun), by less than a degree an hour, so the
+// predicate changes once there: secant steps guess the edge, and a bracket
+// of a few seconds round the guess is bisected.
 std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, std::int64_t from);
 
 // One limb of a span of the day: the part (1 to parts) and when it ends.
