@@ -1,6 +1,7 @@
 // Timings of the almanac: a whole panchangam day, its sunrise search alone,
 // and the almanac Tamil date the horoscope's JSON carries. The same four
-// places and dates are walked through, from the tropics to the polar circle.
+// places and dates are walked through, from the tropics to the polar circle;
+// the DistinctDays ones take a new date and place each time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -49,6 +50,35 @@ void BM_TamilAlmanacDate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TamilAlmanacDate);
+
+// A new date and place every time, over the whole range of years and from
+// pole to pole, so that nothing found for one day serves the next.
+PanchangamRequest distinct_day(std::size_t k) {
+    const int i = static_cast<int>(k % 100000);
+    PanchangamRequest d;
+    d.date = CalendarTime{0, -5999 + (i * 7919) % 11999, 1 + i % 12, 1 + (i * 7) % 28, 0, 0, 0};
+    d.zone_minutes = (i * 37) % 1561 - 720;
+    d.place = Observer{degrees((i * 53) % 360 - 180.0), degrees((i * 29) % 181 - 90.0)};
+    d.ayanamsa = lahiri_ayanamsa();
+    d.sunrise = i % 3 == 0 ? SunriseDefinition::visible : SunriseDefinition::hindu;
+    return d;
+}
+
+void BM_PanchangamDistinctDays(benchmark::State& state) {
+    std::size_t k = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(panchangam(distinct_day(k++)));
+}
+BENCHMARK(BM_PanchangamDistinctDays);
+
+void BM_TamilAlmanacDateDistinctDays(benchmark::State& state) {
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const PanchangamRequest d = distinct_day(k++);
+        benchmark::DoNotOptimize(tamil_almanac_date(
+            d.date, TamilAlmanacPlace{d.zone_minutes, d.place, d.ayanamsa, d.sunrise}));
+    }
+}
+BENCHMARK(BM_TamilAlmanacDateDistinctDays);
 
 }  // namespace
 }  // namespace velor
