@@ -76,9 +76,11 @@ double horizon_altitude(const Height& h, SunriseDefinition definition) {
 // the change of declination many times over (the declination moves under
 // half a degree a day, the hour angle a full turn). Near the poles and where
 // the Sun only grazes the horizon it may not, and every second is searched.
+// The heights may be taken up to an hour from the transits: the declination
+// moves under 0.0003 radians in that hour, within the margin.
 bool meets_horizon_once(const Height& a, const Height& b, Observer place, double horizon) {
-    const double low = std::min(a.sun.declination, b.sun.declination) - 0.002;
-    const double high = std::max(a.sun.declination, b.sun.declination) + 0.002;
+    const double low = std::min(a.sun.declination, b.sun.declination) - 0.003;
+    const double high = std::max(a.sun.declination, b.sun.declination) + 0.003;
     const auto clearance = [&](double declination) {
         const double across = std::cos(place.latitude) * std::cos(declination);
         const double along = std::sin(horizon) - std::sin(place.latitude) * std::sin(declination);
@@ -270,8 +272,10 @@ std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Obs
     return sunset;
 }
 
-bool sets_between(std::int64_t from, std::int64_t to, Observer place,
-                  SunriseDefinition definition) {
+namespace {
+
+bool sets_between_transits(std::int64_t from, std::int64_t to, Observer place,
+                           SunriseDefinition definition) {
     bool sets = false;
     sunset_passes(from, to, place, definition,
                   [&](std::int64_t upper, const Height& at_upper, std::int64_t lower,
@@ -294,6 +298,67 @@ bool sets_between(std::int64_t from, std::int64_t to, Observer place,
                       return sets;
                   });
     return sets;
+}
+
+// The same answer with the transits at local mean noon and midnight, which
+// the true ones never leave by an hour (the equation of time stays within a
+// third of one): where no transit lies within the hour of the interval's
+// ends, and the Sun at each transit stands far enough from the horizon that
+// an hour cannot change its side, no comparison the passes make depends on
+// the transits' seconds. Otherwise the transits are sought.
+std::optional<bool> sets_between_mean_transits(std::int64_t from, std::int64_t to,
+                                               Observer place, SunriseDefinition definition) {
+    constexpr std::int64_t hour = 3600;
+    // Within the hour of a transit the height moves by under 0.035 radians.
+    constexpr double clear_of_horizon = 0.08;
+    const std::int64_t longitude_seconds =
+        std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
+    // The last mean upper transit at or before `from`: a day's noon (where
+    // the DayTime's day begins) less the longitude's time.
+    std::int64_t day = (from + longitude_seconds) / day_seconds;
+    if (day * day_seconds - longitude_seconds > from) --day;
+    const std::int64_t first_upper = day * day_seconds - longitude_seconds;
+    if (from - first_upper <= hour || first_upper + day_seconds - from <= hour) return std::nullopt;
+    const auto clear = [&](const Height& h) { return std::fabs(h.above) >= clear_of_horizon; };
+    for (int pass = 0; pass < 8; ++pass) {
+        const std::int64_t upper = first_upper + pass * day_seconds;
+        const std::int64_t lower = upper + day_seconds / 2;
+        if (upper - hour >= to) return false;
+        if (upper + hour >= to) return std::nullopt;
+        if (lower + hour <= from) continue;
+        if (lower - hour <= from) return std::nullopt;
+        const Height at_upper = height_at(upper, place, definition);
+        if (!clear(at_upper)) return std::nullopt;
+        if (at_upper.above < 0.0) continue;
+        const Height at_lower = height_at(lower, place, definition);
+        if (!clear(at_lower)) return std::nullopt;
+        if (at_lower.above >= 0.0) continue;
+        if (!meets_horizon_once(at_upper, at_lower, place, horizon_altitude(at_upper, definition)))
+            return std::nullopt;
+        // As in sets_between_transits, each comparison with a transit told by
+        // the hour's margin.
+        bool not_before_from = true;
+        if (from - 1 > upper + hour)
+            not_before_from = above_horizon(from - 1, place, definition) >= 0.0;
+        else if (from - 1 > upper - hour)
+            return std::nullopt;
+        bool before_to = true;
+        if (to - 1 < lower - hour)
+            before_to = above_horizon(to - 1, place, definition) < 0.0;
+        else if (to - 1 < lower + hour)
+            return std::nullopt;
+        if (not_before_from && before_to) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool sets_between(std::int64_t from, std::int64_t to, Observer place,
+                  SunriseDefinition definition) {
+    if (const std::optional<bool> quick = sets_between_mean_transits(from, to, place, definition))
+        return *quick;
+    return sets_between_transits(from, to, place, definition);
 }
 
 const char* solar_day_words(SolarDayKind kind) {
