@@ -23,8 +23,8 @@ int sign_of(double sidereal_longitude) {
     return sign < 12 ? sign : 11;
 }
 
-// The search as first written: kept for when the quick one cannot vouch for
-// its bracket, and as the measure the quick one is held to.
+// The search over whole days, for when the quick one below cannot vouch for
+// its bracket.
 std::int64_t sankranti_by_days(int sign, std::int64_t before, double longitude_before,
                                const AyanamsaChoice& choice) {
     const double edge = sign * sign_width;
@@ -71,7 +71,8 @@ std::int64_t sankranti_from(int sign, std::int64_t before, double longitude_befo
     const std::int64_t step = guess - std::llround(distance(guess) / mean_rate);
     const std::int64_t near = secant_guess(guess, step, 6, distance);
 
-    // Three days either way of the guess, which the entry lies well within.
+    // From three days before the guesses, which the entry lies well within,
+    // to `before`; a bracket not confirmed at both ends falls back.
     const std::int64_t low = std::max(guess, near) - 3 * day_seconds;
     const std::int64_t high = before;
     const SecondBracket b = narrow_bracket(low, high, near, past_edge);
