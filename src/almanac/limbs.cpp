@@ -89,14 +89,15 @@ private:
 // predicate changes there once; the search starts from a secant guess of
 // the edge and bisects only the few seconds round it that the predicate
 // confirms, which ends on the second the scan and its bisection reach.
-std::int64_t part_end(Limb limb, int part, std::int64_t from, LimbAngles& angle) {
+// `rate` (radians per second) starts the secant steps.
+std::int64_t part_end(Limb limb, int part, std::int64_t from, double rate, LimbAngles& angle) {
     const int parts = limb_parts(limb);
     const double edge = two_pi * (part + 1) / parts;
     const auto distance = [&](std::int64_t s) { return wrap_half_turn(angle(s) - edge); };
     // Negative before the edge, not negative from it on.
     const auto past_edge = [&](std::int64_t s) { return distance(s) >= 0.0; };
     const std::int64_t last = from + longest_scan_hours * hour_seconds;
-    const std::int64_t step = from - std::llround(distance(from) / mean_rate(limb));
+    const std::int64_t step = from - std::llround(distance(from) / rate);
     const std::int64_t guess =
         secant_guess(from, std::clamp(step, from + 1, last), 8, distance);
     return first_second_reached_near(from, last, guess, past_edge);
@@ -110,7 +111,7 @@ int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
 
 std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, std::int64_t from) {
     LimbAngles angle(limb, choice);
-    return part_end(limb, part, from, angle);
+    return part_end(limb, part, from, mean_rate(limb), angle);
 }
 
 LimbList limbs_of_span(Limb limb, const AyanamsaChoice& choice, std::int64_t start,
@@ -120,10 +121,15 @@ LimbList limbs_of_span(Limb limb, const AyanamsaChoice& choice, std::int64_t sta
     LimbAngles angle(limb, choice);
     int part = part_of(limb, angle(start));
     std::int64_t from = start;
+    // The mean rate starts the first search; each later one starts from the
+    // rate over the part before, nearer the true one.
+    double rate = mean_rate(limb);
     while (list.count < static_cast<int>(list.entries.size())) {
-        const std::int64_t ends = part_end(limb, part, from, angle);
+        const std::int64_t ends = part_end(limb, part, from, rate, angle);
         list.entries[static_cast<std::size_t>(list.count++)] = LimbEntry{part + 1, ends};
         if (ends >= end) break;
+        const double moved = wrap_half_turn(angle(ends) - angle(from));
+        if (ends > from && moved > 0.0) rate = moved / static_cast<double>(ends - from);
         part = (part + 1) % parts;
         from = ends;
     }
