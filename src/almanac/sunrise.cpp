@@ -324,30 +324,44 @@ std::optional<bool> sets_between_mean_transits(std::int64_t from, std::int64_t t
         const std::int64_t upper = first_upper + pass * day_seconds;
         const std::int64_t lower = upper + day_seconds / 2;
         if (upper - hour >= to) return false;
-        if (upper + hour >= to) return std::nullopt;
         if (lower + hour <= from) continue;
-        if (lower - hour <= from) return std::nullopt;
+        // Where a transit lies within the hour of `to` (the passes may end
+        // before this one) or of `from` (this one may be passed over), the
+        // answer is still told when the pass, made, would find no sunset.
+        const bool pass_made = upper + hour < to;
+        const bool pass_counted = lower - hour > from;
         const Height at_upper = height_at(upper, place, definition);
         if (!clear(at_upper)) return std::nullopt;
-        if (at_upper.above < 0.0) continue;
+        if (at_upper.above < 0.0) {
+            if (!pass_made) return false;
+            continue;
+        }
         const Height at_lower = height_at(lower, place, definition);
         if (!clear(at_lower)) return std::nullopt;
-        if (at_lower.above >= 0.0) continue;
+        if (at_lower.above >= 0.0) {
+            if (!pass_made) return false;
+            continue;
+        }
         if (!meets_horizon_once(at_upper, at_lower, place, horizon_altitude(at_upper, definition)))
             return std::nullopt;
         // As in sets_between_transits, each comparison with a transit told by
         // the hour's margin.
-        bool not_before_from = true;
+        bool sets = true;
         if (from - 1 > upper + hour)
-            not_before_from = above_horizon(from - 1, place, definition) >= 0.0;
+            sets = above_horizon(from - 1, place, definition) >= 0.0;
         else if (from - 1 > upper - hour)
             return std::nullopt;
-        bool before_to = true;
-        if (to - 1 < lower - hour)
-            before_to = above_horizon(to - 1, place, definition) < 0.0;
-        else if (to - 1 < lower + hour)
+        if (sets) {
+            if (to - 1 < lower - hour)
+                sets = above_horizon(to - 1, place, definition) < 0.0;
+            else if (to - 1 < lower + hour)
+                return std::nullopt;
+        }
+        if (sets) {
+            if (pass_made && pass_counted) return true;
             return std::nullopt;
-        if (not_before_from && before_to) return true;
+        }
+        if (!pass_made) return false;
     }
     return false;
 }
