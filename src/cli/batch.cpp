@@ -104,35 +104,44 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
     return parse;
 }
 
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err) {
+bool batch_line_output(long number, const BatchLine& line, const BatchSettings&,
+                       std::string& out, std::string& err) {
+    if (line.too_long) {
+        err += "velor: line " + std::to_string(number) + ": longer than " +
+               std::to_string(batch_line_limit) + " bytes; the line is skipped\n";
+        return true;
+    }
+    HoroscopeRequest request;
+    const BatchLineParse parse =
+        parse_batch_line(std::string_view(line.text.data(), line.length), request);
+    if (parse.kind == BatchLineKind::skipped) return false;
+    if (parse.kind == BatchLineKind::bad) {
+        err += "velor: line " + std::to_string(number) + ": " + parse.problem + "\n";
+        return true;
+    }
+    append_horoscope_json(out, request, cast_record(request));
+    out.push_back('\n');
+    return false;
+}
+
+bool batch_texts_unaltered(std::FILE* err) {
+    if (texts_unaltered(banner_line, closing_notice)) return true;
+    std::fputs("velor: the banner line or the closing notice has been altered\n", err);
+    return false;
+}
+
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
+    if (!batch_texts_unaltered(err)) return 1;
     int status = 0;
     BatchLine line;
-    HoroscopeRequest request;
-    std::string json;  // one line, kept so that its storage is reused
-    // The texts are checked once: nothing in a batch can alter them.
-    if (!texts_unaltered(banner_line, closing_notice)) {
-        std::fputs("velor: the banner line or the closing notice has been altered\n", err);
-        return 1;
-    }
+    std::string text;     // one line's output, kept so that its storage is reused
+    std::string message;  // and its message
     for (long number = 1; read_batch_line(in, line); ++number) {
-        if (line.too_long) {
-            std::fprintf(err, "velor: line %ld: longer than %zu bytes; the line is skipped\n",
-                         number, batch_line_limit);
-            status = 1;
-            continue;
-        }
-        const BatchLineParse parse =
-            parse_batch_line(std::string_view(line.text.data(), line.length), request);
-        if (parse.kind == BatchLineKind::skipped) continue;
-        if (parse.kind == BatchLineKind::bad) {
-            std::fprintf(err, "velor: line %ld: %s\n", number, parse.problem.c_str());
-            status = 1;
-            continue;
-        }
-        json.clear();
-        append_horoscope_json(json, request, cast_record(request));
-        json.push_back('\n');
-        std::fwrite(json.data(), 1, json.size(), out);
+        text.clear();
+        message.clear();
+        if (batch_line_output(number, line, settings, text, message)) status = 1;
+        if (!message.empty()) std::fwrite(message.data(), 1, message.size(), err);
+        if (!text.empty()) std::fwrite(text.data(), 1, text.size(), out);
         // Output that cannot be written ends the batch; the caller tells why.
         if (std::ferror(out)) return 1;
     }

@@ -35,10 +35,27 @@ struct BatchLineParse {
 // fills the request, UT entries included.
 BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request);
 
+// What holds for every line of one batch. Empty today; a batch-wide option
+// goes here and reaches every line through batch_line_output.
+struct BatchSettings {};
+
+// Everything one input line gives: line number (from 1) and text as read, the
+// settings of the batch; what goes to standard output is appended to out (a
+// JSON line), what goes to standard error to err. True when the line was bad.
+// Depends on nothing else, so lines can be worked on in any order and on any
+// thread, and their outputs joined in input order.
+bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
+                       std::string& out, std::string& err);
+
+// True when the banner line and the closing notice are as built; a batch
+// checks them once, before its first line (nothing in a batch can alter them).
+bool batch_texts_unaltered(std::FILE* err);
+
 // Casts one horoscope for each line of in and writes each as one JSON line
 // to out, in input order; each bad line gets one message on err with its line
 // number, and the batch goes on. Returns 1 if any line was bad or a stream
 // failed (output that cannot be written ends the batch at once), else 0.
-int run_batch(std::FILE* in, std::FILE* out, std::FILE* err);
+int run_batch(std::FILE* in, std::FILE* out, std::FILE* err,
+              const BatchSettings& settings = BatchSettings{});
 
 }  // namespace velor
