@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/batch_jobs.h"
 #include "cli/dasa_request.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -28,7 +29,7 @@ constexpr const char* usage_text =
     "             --latitude ANGLE [--name TEXT] [--format page|printer|json|dasa]\n"
     "             [--print] [--dasa [--dasa-depth N] [--dasa-year DAYS]\n"
     "             [--dasa-at YYYY-MM-DD]]\n"
-    "       velor --batch FILE|-\n"
+    "       velor --batch FILE|- [--jobs N]\n"
     "       velor --help | --version\n"
     "\n"
     "Without arguments velor asks for the entries in a dialogue. With them it casts\n"
@@ -61,6 +62,8 @@ constexpr const char* usage_text =
     "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
     "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
     "                     of FILE (- for standard input), as JSON Lines\n"
+    "  --jobs N           work on N lines of a batch at once (default: one for each\n"
+    "                     processor the program may use); the output is the same\n"
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
@@ -128,7 +131,8 @@ int batch(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    int status = run_batch(in, stdout, stderr);
+    const int jobs = command.jobs > 0 ? command.jobs : available_processors();
+    int status = run_batch_jobs(in, stdout, stderr, BatchSettings{}, jobs);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;

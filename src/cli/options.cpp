@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "cli/batch_jobs.h"
 #include "cli/entries.h"
 
 namespace velor {
@@ -20,6 +21,7 @@ enum OptionCode : int {
     option_format = 'f',
     option_print = 'p',
     option_batch = 'b',
+    option_jobs = 'j',
     option_help = 'h',
     option_version = 'V',
     option_dasa = 'D',
@@ -38,6 +40,7 @@ constexpr option long_options[] = {
     {"format", required_argument, nullptr, option_format},
     {"print", no_argument, nullptr, option_print},
     {"batch", required_argument, nullptr, option_batch},
+    {"jobs", required_argument, nullptr, option_jobs},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {"dasa", no_argument, nullptr, option_dasa},
@@ -61,6 +64,7 @@ const char* value_form(int code) {
         case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
         case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
+        case option_jobs: return "a number of threads, 1 to 1024";
         default: return "";
     }
 }
@@ -104,7 +108,8 @@ const double* dasa_year_named(std::string_view text) {
 }
 
 bool single_horoscope_option(int code) {
-    return code != option_batch && code != option_help && code != option_version;
+    return code != option_batch && code != option_jobs && code != option_help &&
+           code != option_version;
 }
 
 // The options met so far, one flag per option code.
@@ -278,6 +283,22 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 command.batch_path = optarg;
                 if (value.empty()) problem = "expected a file, or - for standard input";
                 break;
+            case option_jobs: {
+                // Digits alone: no sign, no blanks, no leading zero.
+                int jobs = 0;
+                const bool digits = !value.empty() && value.size() <= 4 && value[0] != '0' &&
+                                    value.find_first_not_of("0123456789") == std::string_view::npos;
+                if (digits) {
+                    for (const char c : value) jobs = jobs * 10 + (c - '0');
+                }
+                static_assert(max_batch_jobs == 1024, "the message gives the range");
+                if (!digits || jobs > max_batch_jobs) {
+                    problem = "expected a number of threads, 1 to 1024";
+                } else {
+                    command.jobs = jobs;
+                }
+                break;
+            }
             default: break;
         }
         if (problem != nullptr) {
@@ -292,6 +313,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         return parse;
     }
     if (command.action == CommandAction::batch) return parse;
+    if (seen.flags[option_jobs]) {
+        parse.error = "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
+        return parse;
+    }
 
     for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
         if (!seen.flags[code]) {

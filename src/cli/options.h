@@ -17,6 +17,7 @@ struct CommandLine {
     bool print = false;
     DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    int jobs = 0;  // batch: lines worked on at once; 0 for one per available processor
 };
 
 struct CommandLineParse {
@@ -30,11 +31,11 @@ struct CommandLineParse {
 // "--opt=value"; a unique abbreviation is taken as getopt_long takes it). The
 // first problem found ends the reading: an unknown option, a missing or
 // malformed value, a value out of range, an option given twice, an argument
-// that is not an option, --batch with a single-horoscope option, a missing
-// --date, --time, --longitude or --latitude, a UT year outside -6000 to
-// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, or the
-// dasa with --format printer. --help and --version are taken as soon as
-// they are met.
+// that is not an option, --batch with a single-horoscope option, --jobs
+// without --batch, a missing --date, --time, --longitude or --latitude, a UT
+// year outside -6000 to 6000, --dasa-depth, --dasa-year or --dasa-at without
+// the dasa, or the dasa with --format printer. --help and --version are taken
+// as soon as they are met.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
