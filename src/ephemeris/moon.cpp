@@ -107,7 +107,7 @@ BodyPosition moon_position(DayTime t) {
     // (-2pi, 2pi]; one turn brings a negative sum into range.
     double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
     if (longitude < 0) longitude = longitude + two_pi;
-    longitude = longitude + nutation(t).longitude;
+    longitude = longitude + nutation_in_longitude(t);
 
     const double latitude = deg_to_rad(sum_latitude) *
                             ((1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3));

@@ -11,12 +11,15 @@
 namespace velor {
 namespace {
 
-double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation(t).obliquity; }
+double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation_in_obliquity(t); }
 
 }  // namespace
 
 Equatorial ecliptic_to_equatorial(DayTime t, double longitude, double latitude) {
-    const double obliquity = true_obliquity(t);
+    return ecliptic_to_equatorial_at(true_obliquity(t), longitude, latitude);
+}
+
+Equatorial ecliptic_to_equatorial_at(double obliquity, double longitude, double latitude) {
     // Keeps the division finite at the ecliptic poles.
     double cos_latitude = std::cos(latitude);
     if (-1e-20 < cos_latitude && cos_latitude < 1e-20) cos_latitude = 1e-20;
@@ -52,7 +55,7 @@ double lagnam_longitude(CalendarTime date, Observer observer) {
 
     // A point with a positive sine of its hour angle is west of the meridian,
     // setting; the rising intersection is then the other one.
-    const Equatorial point = ecliptic_to_equatorial(t, longitude, 0.0);
+    const Equatorial point = ecliptic_to_equatorial_at(obliquity, longitude, 0.0);
     if (std::sin(theta - point.right_ascension) > 0) longitude = longitude + pi;
 
     while (longitude < 0) longitude = longitude + two_pi;
