@@ -8,18 +8,23 @@ namespace velor {
 void append_json_string(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
-    for (const char c : text) {
+    // The runs of bytes that stand as they are go in one piece each.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
+        if (c != '"' && c != '\\' && byte >= 0x20 && byte != 0x7F) continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            const char escape[] = {'\\', c};
             out.append(escape, sizeof escape);
         } else {
-            out.push_back(c);
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            out.append(escape, sizeof escape);
         }
     }
+    out.append(text.data() + run, text.size() - run);
     out.push_back('"');
 }
 
