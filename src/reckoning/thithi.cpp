@@ -36,8 +36,9 @@ DayTime last_lunation(DayTime t, double offset) {
     return lunation_day_time(at);
 }
 
+// The phase angle reads no parallax of the Moon.
 double phase_angle_at(DayTime t) {
-    return moon_phase_angle(sun_position(t), moon_position(t));
+    return moon_phase_angle(sun_position(t), moon_position_without_parallax(t));
 }
 
 }  // namespace
