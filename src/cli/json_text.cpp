@@ -41,10 +41,28 @@ void append_json_number(std::string& out, double value) {
 }
 
 void JsonMembers::key(std::string_view name) {
-    if (!first) out.push_back(',');
+    // A short name that needs no escape, with its comma, quotes and colon, in
+    // one append: the names are the program's own identifiers.
+    char piece[64];
+    std::size_t n = 0;
+    if (!first) piece[n++] = ',';
     first = false;
-    append_json_string(out, name);
-    out.push_back(':');
+    bool plain = name.size() <= sizeof piece - 4;
+    for (std::size_t i = 0; plain && i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        plain = name[i] != '"' && name[i] != '\\' && byte >= 0x20 && byte != 0x7F;
+    }
+    if (!plain) {
+        out.append(piece, n);
+        append_json_string(out, name);
+        out.push_back(':');
+        return;
+    }
+    piece[n++] = '"';
+    for (const char c : name) piece[n++] = c;
+    piece[n++] = '"';
+    piece[n++] = ':';
+    out.append(piece, n);
 }
 
 void JsonMembers::integer(std::string_view name, long value) {
