@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/json.h"
+#include "cli/request.h"
 #include "distinct_instants.h"
 
 namespace velor {
@@ -40,6 +42,39 @@ void BM_BatchLine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BatchLine)->Unit(benchmark::kMicrosecond);
+
+// The JSON line alone, from records computed beforehand.
+void BM_HoroscopeJson(benchmark::State& state) {
+    std::vector<HoroscopeRequest> requests;
+    std::vector<Horoscope> records;
+    for (const std::string& text : bench::distinct_batch_lines()) {
+        HoroscopeRequest request;
+        parse_batch_line(text, request);
+        requests.push_back(request);
+        records.push_back(cast_record(request));
+    }
+    std::string out;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        out.clear();
+        const std::size_t i = k++ % records.size();
+        append_horoscope_json(out, requests[i], records[i]);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_HoroscopeJson)->Unit(benchmark::kMicrosecond);
+
+// The line's text parsed into a request alone.
+void BM_ParseBatchLine(benchmark::State& state) {
+    const std::vector<std::string> texts = bench::distinct_batch_lines();
+    HoroscopeRequest request;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_batch_line(texts[k++ % texts.size()], request));
+        benchmark::DoNotOptimize(request);
+    }
+}
+BENCHMARK(BM_ParseBatchLine)->Unit(benchmark::kMicrosecond);
 
 // The whole batch on one core: reading, the lines, writing.
 void BM_RunBatch(benchmark::State& state) {
