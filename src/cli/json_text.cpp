@@ -1,9 +1,51 @@
 #include "cli/json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velor {
+
+namespace {
+
+// The bytes a JSON string holds as they are: all but the quotation mark,
+// the reverse solidus and the control characters.
+constexpr std::array<bool, 256> plain_bytes = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0x20; b < 256; ++b) table[static_cast<std::size_t>(b)] = true;
+    table['"'] = false;
+    table['\\'] = false;
+    table[0x7F] = false;
+    return table;
+}();
+
+bool plain_byte(char c) { return plain_bytes[static_cast<unsigned char>(c)]; }
+
+bool plain(std::string_view text) {
+    bool all = true;
+    for (const char c : text) all = all & plain_byte(c);
+    return all;
+}
+
+// The number's text into [first, last): "%.17g", or null.
+char* number_text(char* first, char* last, double value) {
+    if (!std::isfinite(value)) {
+        static constexpr char null_text[] = {'n', 'u', 'l', 'l'};
+        for (const char c : null_text) *first++ = c;
+        return first;
+    }
+    // to_chars with a precision is printf's "%.17g" in the C locale.
+    return std::to_chars(first, last, value, std::chars_format::general, 17).ptr;
+}
+
+// Room for a member's comma, quoted name and colon and for its value's
+// number, built on the stack and appended in one piece.
+constexpr std::size_t name_room = 64;
+constexpr std::size_t piece_room = name_room + 4 + 32;
+constexpr std::size_t text_room = 64;
+
+}  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
@@ -13,7 +55,7 @@ void append_json_string(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c != '"' && c != '\\' && byte >= 0x20 && byte != 0x7F) continue;
+        if (plain_byte(c)) continue;
         out.append(text.data() + run, i - run);
         run = i + 1;
         if (c == '"' || c == '\\') {
@@ -29,56 +71,65 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 void append_json_number(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    // to_chars with a precision is printf's "%.17g" in the C locale.
     char digits[32];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
-    out.append(digits, result.ptr);
+    out.append(digits, number_text(digits, digits + sizeof digits, value));
+}
+
+char* JsonMembers::name_piece(std::string_view name, char* piece) {
+    const bool comma = !first;
+    first = false;
+    if (name.size() > name_room || !plain(name)) {
+        // Rare: the name goes through the full string writer.
+        if (comma) out.push_back(',');
+        append_json_string(out, name);
+        out.push_back(':');
+        return nullptr;
+    }
+    if (comma) *piece++ = ',';
+    *piece++ = '"';
+    std::memcpy(piece, name.data(), name.size());
+    piece += name.size();
+    *piece++ = '"';
+    *piece++ = ':';
+    return piece;
 }
 
 void JsonMembers::key(std::string_view name) {
-    // A short name that needs no escape, with its comma, quotes and colon, in
-    // one append: the names are the program's own identifiers.
-    char piece[64];
-    std::size_t n = 0;
-    if (!first) piece[n++] = ',';
-    first = false;
-    bool plain = name.size() <= sizeof piece - 4;
-    for (std::size_t i = 0; plain && i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        plain = name[i] != '"' && name[i] != '\\' && byte >= 0x20 && byte != 0x7F;
-    }
-    if (!plain) {
-        out.append(piece, n);
-        append_json_string(out, name);
-        out.push_back(':');
-        return;
-    }
-    piece[n++] = '"';
-    for (const char c : name) piece[n++] = c;
-    piece[n++] = '"';
-    piece[n++] = ':';
-    out.append(piece, n);
+    char piece[piece_room];
+    if (char* end = name_piece(name, piece)) out.append(piece, end);
 }
 
 void JsonMembers::integer(std::string_view name, long value) {
-    key(name);
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    char piece[piece_room];
+    char* end = name_piece(name, piece);
+    char* start = piece;
+    if (end == nullptr) end = start;
+    end = std::to_chars(end, piece + sizeof piece, value).ptr;
+    out.append(start, end);
 }
 
 void JsonMembers::number(std::string_view name, double value) {
-    key(name);
-    append_json_number(out, value);
+    char piece[piece_room];
+    char* end = name_piece(name, piece);
+    char* start = piece;
+    if (end == nullptr) end = start;
+    end = number_text(end, piece + sizeof piece, value);
+    out.append(start, end);
 }
 
 void JsonMembers::text(std::string_view name, std::string_view value) {
-    key(name);
+    // A short value that needs no escape joins its name's piece.
+    char piece[piece_room + text_room];
+    char* end = name_piece(name, piece);
+    if (end != nullptr && value.size() <= text_room - 2 && plain(value)) {
+        *end++ = '"';
+        std::memcpy(end, value.data(), value.size());
+        end += value.size();
+        *end++ = '"';
+        out.append(piece, end);
+        return;
+    }
+    if (end != nullptr) out.append(piece, end);
     append_json_string(out, value);
 }
 

@@ -56,7 +56,9 @@ TEST(JsonMembers, NamesAreJsonStringsEachMemberAfterAComma) {
     m.text("say \"hi\"", "a\tb");
     m.number(long_name, 0.5);
     m.null("");
-    EXPECT_EQ(out, "\"day\":5,\"say \\\"hi\\\"\":\"a\\u0009b\",\"" + long_name + "\":0.5,\"\":null");
+    m.text(long_name, long_name);
+    EXPECT_EQ(out, "\"day\":5,\"say \\\"hi\\\"\":\"a\\u0009b\",\"" + long_name + "\":0.5,\"\":null,\"" +
+                       long_name + "\":\"" + long_name + "\"");
 }
 
 TEST(JsonNumber, IsPrintfsSeventeenDigitForm) {
