@@ -1,7 +1,10 @@
 #include "report/line_text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace velor {
 
@@ -10,7 +13,7 @@ LineText::LineText(std::span<char> buffer) : buffer_(buffer) {}
 LineText& LineText::text(std::string_view piece) {
     const std::size_t room = buffer_.empty() ? 0 : buffer_.size() - 1 - length_;
     const std::size_t kept = piece.size() < room ? piece.size() : room;
-    for (std::size_t i = 0; i < kept; ++i) buffer_[length_ + i] = piece[i];
+    if (kept > 0) std::memcpy(buffer_.data() + length_, piece.data(), kept);
     length_ += kept;
     return *this;
 }
@@ -32,7 +35,52 @@ LineText& LineText::integer(long value, int width) {
     return *this;
 }
 
+namespace {
+
+// printf's fixed form of a double below 2^31 in magnitude with at most three
+// decimals: the exact binary value times 10^precision, rounded to the nearest
+// whole number, a tie to the even one (printf rounds the exact value so, in
+// the default rounding mode), in 64-bit integers. Returns the end of the
+// text, or null when the value is outside that range.
+char* small_fixed(char* out, double value, int precision) {
+    if (!std::isfinite(value) || precision < 0 || precision > 3) return nullptr;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
+    if (exponent > 31) return nullptr;
+    static constexpr std::uint64_t scale[] = {1, 10, 100, 1000};
+    // |value| = m / 2^shift exactly, m below 2^53; m * 1000 stays below 2^63.
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const std::uint64_t n = m * scale[precision];
+    std::uint64_t q = 0;
+    if (shift < 64) {
+        q = n >> shift;
+        const std::uint64_t rest = n & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    }  // else n / 2^shift is below a half: 0
+    if (std::signbit(value)) *out++ = '-';
+    out = std::to_chars(out, out + 24, q / scale[precision]).ptr;
+    if (precision > 0) {
+        *out++ = '.';
+        std::uint64_t decimals = q % scale[precision];
+        for (int i = precision - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        out += precision;
+    }
+    return out;
+}
+
+}  // namespace
+
 LineText& LineText::fixed(double value, int precision, int width) {
+    char small[48];
+    if (char* end = small_fixed(small, value, precision)) {
+        padded(std::string_view(small, static_cast<std::size_t>(end - small)), width);
+        return *this;
+    }
     // The C++ standard defines to_chars with a precision as printf's
     // conversion of the same precision; the widest double in the fixed form
     // has 309 digits before the point.

@@ -59,6 +59,12 @@ void fill_row(Page& page, int base, int row, int count, char c) {
 }
 
 void fill_column(Page& page, int base, int column, int count, char c) {
+    const int start = base + column;
+    if (count > 0 && start >= 0 && start % page_row_length < page_text_columns &&
+        start + (count - 1) * page_row_length < page_size) {
+        for (int i = 0; i < count; ++i) page.cells[start + i * page_row_length] = c;
+        return;
+    }
     for (int i = 0; i < count; ++i) put_cell(page, base, column, i, c);
 }
 

@@ -92,7 +92,8 @@ TEST(LineText, FixedOfRandomDoublesOfEveryMagnitudeAndBitPattern) {
                                  -std::numeric_limits<double>::quiet_NaN(),
                                  std::numeric_limits<double>::max(),
                                  std::numeric_limits<double>::denorm_min(), -0.0004, -0.0005, 9.995,
-                                 99.995, 359.9995, 1e22})
+                                 99.995, 359.9995, 1e22, 2147483647.9995, -2147483647.5,
+                                 2147483648.0, 0x1p-60, 0x1p-11, -0x1p-11, 0.0625, 0.00049999999999999999})
         bad += fixed_mismatches(special);
     EXPECT_EQ(bad, 0);
 }
