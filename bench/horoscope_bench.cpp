@@ -111,12 +111,13 @@ void BM_SunPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_SunPosition);
 
-void BM_Nutation(benchmark::State& state) {
+// The series the Moon adds, three times a cast.
+void BM_NutationInLongitude(benchmark::State& state) {
     const auto t = day_times();
     std::size_t k = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(nutation(t[k++ % t.size()]));
+    for (auto _ : state) benchmark::DoNotOptimize(nutation_in_longitude(t[k++ % t.size()]));
 }
-BENCHMARK(BM_Nutation);
+BENCHMARK(BM_NutationInLongitude);
 
 // The five planets, with the Sun's record they take the Earth from.
 void BM_PlanetPositions(benchmark::State& state) {
