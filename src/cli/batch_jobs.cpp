@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velor {
@@ -27,6 +28,9 @@ struct Block {
     std::vector<BatchLine> lines = std::vector<BatchLine>(block_lines);
     std::string out;
     std::string err;
+    // Where each line's output ends in out and in err, so that the writer
+    // makes the very calls run_batch makes, line by line.
+    std::vector<std::pair<std::size_t, std::size_t>> ends = decltype(ends)(block_lines);
     bool bad = false;
 };
 
@@ -37,6 +41,7 @@ void work_on(Block& block, const BatchSettings& settings) {
     for (std::size_t i = 0; i < block.count; ++i) {
         const long number = block.first_number + static_cast<long>(i);
         if (batch_line_output(number, block.lines[i], settings, block.out, block.err)) block.bad = true;
+        block.ends[i] = {block.out.size(), block.err.size()};
     }
 }
 
@@ -165,6 +170,7 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
     Pipeline pipeline(static_cast<std::size_t>(jobs) * 2 + 2);
     bool bad = false;
     bool write_failed = false;
+    int write_errno = 0;
 
     std::vector<std::thread> workers;
     for (int i = 0; i < jobs; ++i) {
@@ -180,12 +186,21 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
             Block* b = pipeline.take_finished(sequence);
             if (b == nullptr) return;
             if (b->bad) bad = true;
-            if (!b->err.empty()) std::fwrite(b->err.data(), 1, b->err.size(), err);
-            if (!b->out.empty()) std::fwrite(b->out.data(), 1, b->out.size(), out);
-            if (std::ferror(out)) {
-                write_failed = true;
-                pipeline.stop();
-                return;
+            // As run_batch writes each line: its message, its JSON line, and
+            // the end of the batch as soon as the output has failed.
+            std::size_t out_from = 0, err_from = 0;
+            for (std::size_t i = 0; i < b->count; ++i) {
+                const auto [out_to, err_to] = b->ends[i];
+                if (err_to > err_from) std::fwrite(b->err.data() + err_from, 1, err_to - err_from, err);
+                if (out_to > out_from) std::fwrite(b->out.data() + out_from, 1, out_to - out_from, out);
+                out_from = out_to;
+                err_from = err_to;
+                if (std::ferror(out)) {
+                    write_failed = true;
+                    write_errno = errno;
+                    pipeline.stop();
+                    return;
+                }
             }
             pipeline.recycle(b);
         }
@@ -221,7 +236,11 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
     writer.join();
     for (std::thread& w : workers) w.join();
 
-    if (write_failed) return 1;
+    // errno is the writer thread's own; the caller tells why from this one's.
+    if (write_failed) {
+        errno = write_errno;
+        return 1;
+    }
     if (read_failed) {
         std::fprintf(err, "velor: --batch: cannot read the input: %s\n", std::strerror(read_errno));
         return 1;

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,6 +73,52 @@ TEST(RunBatchJobs, AnyNumberOfWorkersWritesWhatOneWrites) {
     }
 }
 
+// The writer makes run_batch's calls line by line: the same bytes where both
+// streams are one, and the same messages before output that fails.
+std::string merged_output(const std::string& input, int jobs) {
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* both = open_memstream(&text, &size);
+    run_batch_jobs(in, both, both, BatchSettings{}, jobs);
+    std::fclose(in);
+    std::fclose(both);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+}
+
+std::string messages_before_a_full_device(const std::string& input, int jobs) {
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    std::FILE* full = std::fopen("/dev/full", "w");
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* err = open_memstream(&text, &size);
+    run_batch_jobs(in, full, err, BatchSettings{}, jobs);
+    std::fclose(in);
+    std::fclose(full);
+    std::fclose(err);
+    std::string s(text, size);
+    std::free(text);
+    return s;
+}
+
+TEST(RunBatchJobs, LineByLineAsOneThreadWritesIt) {
+    std::string input;
+    for (int i = 0; i < 400; ++i) {
+        input += i < 10 || i % 3 == 0 ? "1991-13-01,12:00,,0,0,bad " + std::to_string(i) + "\n"
+                            : "1991-09-01,12:00,,0,0,good " + std::to_string(i) + "\n";
+    }
+    const std::string one = merged_output(input, 1);
+    const std::string failed = messages_before_a_full_device(input, 1);
+    ASSERT_NE(failed.find("line 10: date"), std::string::npos) << failed;
+    ASSERT_EQ(failed.find("line 400: date"), std::string::npos) << "the batch ended early";
+    for (const int jobs : {2, 5}) {
+        EXPECT_TRUE(merged_output(input, jobs) == one) << jobs << " workers, both streams one";
+        EXPECT_EQ(messages_before_a_full_device(input, jobs), failed) << jobs << " workers";
+    }
+}
+
 TEST(RunBatchJobs, EmptyAndAllGoodInputs) {
     for (const int jobs : {1, 4}) {
         const Captured empty = run_jobs("", jobs);
@@ -94,7 +141,9 @@ TEST(RunBatchJobs, OutputThatCannotBeWrittenEndsTheBatchWithStatusOne) {
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_NE(full, nullptr);
         std::FILE* in = fmemopen(input.data(), input.size(), "r");
+        errno = 0;
         EXPECT_EQ(run_batch_jobs(in, full, stderr, BatchSettings{}, jobs), 1) << "/dev/full, " << jobs;
+        EXPECT_EQ(errno, ENOSPC) << "the caller tells why from errno, " << jobs;
         std::fclose(in);
         std::fclose(full);
 
@@ -103,7 +152,9 @@ TEST(RunBatchJobs, OutputThatCannotBeWrittenEndsTheBatchWithStatusOne) {
         close(ends[0]);
         std::FILE* closed = fdopen(ends[1], "w");
         in = fmemopen(input.data(), input.size(), "r");
+        errno = 0;
         EXPECT_EQ(run_batch_jobs(in, closed, stderr, BatchSettings{}, jobs), 1) << "pipe, " << jobs;
+        EXPECT_EQ(errno, EPIPE) << jobs;
         std::fclose(in);
         std::fclose(closed);
     }
