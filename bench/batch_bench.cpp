@@ -49,7 +49,7 @@ void BM_HoroscopeJson(benchmark::State& state) {
     std::vector<Horoscope> records;
     for (const std::string& text : bench::distinct_batch_lines()) {
         HoroscopeRequest request;
-        parse_batch_line(text, request);
+        parse_batch_line(text, BatchSettings{}, request);
         requests.push_back(request);
         records.push_back(cast_record(request));
     }
@@ -67,10 +67,11 @@ BENCHMARK(BM_HoroscopeJson)->Unit(benchmark::kMicrosecond);
 // The line's text parsed into a request alone.
 void BM_ParseBatchLine(benchmark::State& state) {
     const std::vector<std::string> texts = bench::distinct_batch_lines();
+    const BatchSettings settings;
     HoroscopeRequest request;
     std::size_t k = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parse_batch_line(texts[k++ % texts.size()], request));
+        benchmark::DoNotOptimize(parse_batch_line(texts[k++ % texts.size()], settings, request));
         benchmark::DoNotOptimize(request);
     }
 }

@@ -6,6 +6,7 @@
 #include "cli/entries.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/svg_output.h"
 #include "report/notice.h"
 
 namespace velor {
@@ -26,24 +27,73 @@ bool read_batch_line(std::FILE* in, BatchLine& line) {
     line.too_long = false;
     int c = getc_unlocked(in);
     if (c == EOF) return false;
+    // A carriage return that did not fit: the line is not too long if the
+    // line feed (or the end of input) comes right after it.
+    bool return_past_limit = false;
     for (; c != EOF && c != '\n'; c = getc_unlocked(in)) {
         if (line.length < line.text.size()) {
             line.text[line.length++] = static_cast<char>(c);
+        } else if (c == '\r' && !return_past_limit && !line.too_long) {
+            return_past_limit = true;
         } else {
             line.too_long = true;
         }
+        // The byte-order mark some editors put at the start of a UTF-8 file
+        // is no part of the first line.
+        if (line.at_start && line.length == byte_order_mark.size()) {
+            line.at_start = false;
+            if (std::string_view(line.text.data(), line.length) == byte_order_mark) line.length = 0;
+        }
     }
+    line.at_start = false;
+    if (return_past_limit) return true;
     if (!line.too_long && line.length > 0 && line.text[line.length - 1] == '\r') --line.length;
     return true;
 }
 
-BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request) {
+namespace {
+
+std::string_view trimmed(std::string_view field) {
+    const std::size_t begin = field.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    return field.substr(begin, field.find_last_not_of(" \t") - begin + 1);
+}
+
+constexpr std::array<std::string_view, 6> field_names = {"date",      "time",     "zone",
+                                                         "longitude", "latitude", "name"};
+
+bool header(const std::array<std::string_view, 6>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!same_letters(fields[i], field_names[i])) return false;
+    return true;
+}
+
+// A name quoted as in CSV: the text between the quotes, "" standing for one
+// quote. False when the quotes do not close at the field's end.
+bool unquoted_name(std::string_view field, std::string& name) {
+    name.clear();
+    if (field.size() < 2 || field.back() != '"') return false;
+    for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+        if (field[i] == '"') {
+            if (i + 2 >= field.size() || field[i + 1] != '"') return false;
+            ++i;
+        }
+        name.push_back(field[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
+BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& settings,
+                                HoroscopeRequest& request) {
     BatchLineParse parse;
-    if (blank(line) || line.front() == '#') return parse;
+    if (blank(line) || trimmed(line).front() == '#') return parse;
     parse.kind = BatchLineKind::bad;
 
     std::array<std::string_view, 6> fields;
     std::string_view rest = line;
+    std::size_t zone_end = 0;  // where the zone field ends as written, for its message
     for (std::size_t i = 0; i < 5; ++i) {
         const std::size_t comma = rest.find(',');
         if (comma == std::string_view::npos) {
@@ -51,10 +101,15 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
                             std::to_string(i + 1) + (i == 0 ? " field" : " fields");
             return parse;
         }
-        fields[i] = rest.substr(0, comma);
+        fields[i] = trimmed(rest.substr(0, comma));
         rest.remove_prefix(comma + 1);
+        if (i == 2) zone_end = static_cast<std::size_t>(rest.data() - line.data()) - 1;
     }
-    fields[5] = rest;
+    fields[5] = trimmed(rest);
+    if (header(fields)) {
+        parse.kind = BatchLineKind::skipped;
+        return parse;
+    }
 
     request = HoroscopeRequest{};
     const auto date = parse_date(fields[0]);
@@ -69,13 +124,15 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
     }
     request.local = time.value;
     if (!fields[2].empty()) {
-        const auto zone = parse_zone(fields[2]);
-        if (zone.problem != nullptr) {
-            parse.problem = field_problem("zone", fields[2], zone.problem);
+        const ZoneParse zone = parse_zone_choice(fields[2]);
+        if (!zone.problem.empty()) {
+            parse.problem = field_problem("zone", fields[2], zone.problem.c_str());
             return parse;
         }
-        request.zone_minutes = zone.value;
+        request.zone = zone.value;
+        request.zone_minutes = zone.value.offset_minutes;
     }
+    request.zone.fold = settings.fold;
     const auto longitude = parse_longitude(fields[3]);
     if (longitude.problem != nullptr) {
         parse.problem = field_problem("longitude", fields[3], longitude.problem);
@@ -88,40 +145,67 @@ BatchLineParse parse_batch_line(std::string_view line, HoroscopeRequest& request
         return parse;
     }
     request.latitude_degrees = latitude.value;
-    if (const char* problem = name_problem(fields[5])) {
-        parse.problem = field_problem("name", fields[5], problem);
+    std::string quoted_name;
+    const bool quoted_field = !fields[5].empty() && fields[5].front() == '"';
+    if (quoted_field && !unquoted_name(fields[5], quoted_name)) {
+        parse.problem = field_problem(
+            "name", fields[5], "a quoted name ends in a quote, with \"\" for a quote inside");
         return parse;
     }
-    set_request_name(request, fields[5]);
-    if (!set_ut_entries(request)) {
-        parse.problem = field_problem("date, time and zone",
-                                      line.substr(0, static_cast<std::size_t>(
-                                                         fields[3].data() - line.data() - 1)),
-                                      ut_year_problem);
+    const std::string_view name = quoted_field ? std::string_view(quoted_name) : fields[5];
+    if (const char* problem = name_problem(name)) {
+        parse.problem = field_problem("name", name, problem);
+        return parse;
+    }
+    set_request_name(request, name);
+    if (const std::string problem = set_ut_entries(request); !problem.empty()) {
+        parse.problem = field_problem("date, time and zone", line.substr(0, zone_end),
+                                      problem.c_str());
         return parse;
     }
     parse.kind = BatchLineKind::horoscope;
     return parse;
 }
 
-bool batch_line_output(long number, const BatchLine& line, const BatchSettings&,
-                       std::string& out, std::string& err) {
-    if (line.too_long) {
-        err += "velor: line " + std::to_string(number) + ": longer than " +
-               std::to_string(batch_line_limit) + " bytes; the line is skipped\n";
-        return true;
-    }
-    HoroscopeRequest request;
-    const BatchLineParse parse =
-        parse_batch_line(std::string_view(line.text.data(), line.length), request);
-    if (parse.kind == BatchLineKind::skipped) return false;
-    if (parse.kind == BatchLineKind::bad) {
-        err += "velor: line " + std::to_string(number) + ": " + parse.problem + "\n";
-        return true;
-    }
-    append_horoscope_json(out, request, cast_record(request));
-    out.push_back('\n');
+bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
+                     const Horoscope& horoscope, std::string& err) {
+    const std::string path = std::string(charts.directory) + "/" +
+                             batch_svg_file_name(number, std::string_view(request.name.data()));
+    const std::string problem =
+        write_svg_file(path, request_svg(request, horoscope, charts.style));
+    if (problem.empty()) return true;
+    err += "velor: line " + std::to_string(number) + ": --svg-dir: " + quoted(path) + ": " +
+           problem + "\n";
     return false;
+}
+
+bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
+                       std::string& out, std::string& err) {
+    const std::string prefix = "velor: line " + std::to_string(number) + ": ";
+    std::string problem;
+    if (line.too_long) {
+        problem = "longer than " + std::to_string(batch_line_limit) + " bytes; the line is skipped";
+    } else {
+        HoroscopeRequest request;
+        const BatchLineParse parse =
+            parse_batch_line(std::string_view(line.text.data(), line.length), settings, request);
+        if (parse.kind == BatchLineKind::skipped) return false;
+        if (parse.kind == BatchLineKind::horoscope) {
+            if (const std::string notice = zone_notice(request); !notice.empty())
+                err += prefix + notice + "\n";
+            const Horoscope horoscope = cast_record(request);
+            const bool charted = settings.charts.directory == nullptr ||
+                                 write_batch_svg(settings.charts, number, request, horoscope, err);
+            append_batch_horoscope_json(out, number, request, horoscope);
+            out.push_back('\n');
+            return !charted;
+        }
+        problem = parse.problem;
+    }
+    err += prefix + problem + "\n";
+    append_batch_error_json(out, number, problem);
+    out.push_back('\n');
+    return true;
 }
 
 bool batch_texts_unaltered(std::FILE* err) {

@@ -216,6 +216,9 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
         b->count = 0;
         b->first_number = number;
         while (b->count < block_lines) {
+            // The line objects are reused in any order: only the input's
+            // first line may begin with the byte-order mark.
+            b->lines[b->count].at_start = number == 1;
             if (!read_batch_line(in, b->lines[b->count])) {
                 read_errno = errno;
                 more = false;

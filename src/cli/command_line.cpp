@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,8 @@
 #include "cli/output.h"
 #include "cli/request.h"
 #include "report/dasa_table.h"
+#include "cli/svg_output.h"
+#include "dialogue/main_flow.h"
 #include "report/printer.h"
 #include "report/run.h"
 
@@ -25,30 +29,50 @@ namespace {
 
 constexpr const char* usage_text =
     "Usage: velor\n"
-    "       velor --date YYYY-MM-DD --time HH:MM [--zone +HH:MM] --longitude ANGLE\n"
-    "             --latitude ANGLE [--name TEXT] [--format page|printer|json|dasa]\n"
-    "             [--print] [--dasa [--dasa-depth N] [--dasa-year DAYS]\n"
-    "             [--dasa-at YYYY-MM-DD]]\n"
-    "       velor --batch FILE|- [--jobs N]\n"
+    "       velor --date YYYY-MM-DD --time HH:MM [--zone ZONE] [--fold earlier|later]\n"
+    "             --longitude ANGLE --latitude ANGLE [--name TEXT]\n"
+    "             [--format page|printer|json|dasa|svg] [--print]\n"
+    "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
+    "             [--svg FILE] [--chart south|north]\n"
+    "       velor --zone ZONE [--fold earlier|later]\n"
+    "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
+    "             [--chart south|north] [--jobs N]\n"
     "       velor --help | --version\n"
     "\n"
-    "Without arguments velor asks for the entries in a dialogue. With them it casts\n"
-    "one horoscope, or one per line of a batch, and writes it to standard output.\n"
+    "Without arguments velor asks for the entries in a dialogue, the time in UT;\n"
+    "with --zone alone, the time on that zone's clock. With the entries given it\n"
+    "casts one horoscope, or one per line of a batch, and writes it to standard\n"
+    "output.\n"
     "\n"
     "  --date YYYY-MM-DD  local date, Gregorian, year -6000 to 6000 in four digits,\n"
     "                     a leading - before the era (-0044-03-15 is 44 BC, 0000 is\n"
-    "                     1 BC), month 01-12, day 01-32\n"
-    "  --time HH:MM       local time, hour 00-23, minute 00-59 (second 30)\n"
-    "  --zone +HH:MM      offset of the local time from UT, -12:00 to +14:00;\n"
-    "                     default +00:00 (the time is UT)\n"
+    "                     1 BC), month and day in one or two digits (1991-9-1);\n"
+    "                     the date must exist\n"
+    "  --time HH:MM       local time, hour 0-23, minute 0-59, one or two digits each\n"
+    "                     (5:30; second 30)\n"
+    "  --zone ZONE        the zone of the local time: an offset from UT, -12:00 to\n"
+    "                     +14:00 (+05:30, +0530 or +5:30); a time-zone name such as\n"
+    "                     Asia/Kolkata or America/New_York, whose offset in force\n"
+    "                     at that time comes from its history (daylight saving and\n"
+    "                     war time included); or LMT, the local mean time of the\n"
+    "                     longitude. Default +00:00 (the time is UT)\n"
+    "  --fold WHICH       earlier or later: the reading of a local time the zone's\n"
+    "                     clock shows twice, or the offset before or after a gap\n"
     "  --longitude ANGLE  east positive, -180 to 180 degrees\n"
     "  --latitude ANGLE   north positive, -90 to 90 degrees\n"
-    "                     ANGLE is D:M (80:16; -10:30 is -10.5 degrees) or decimal\n"
-    "                     degrees (80.27)\n"
+    "                     ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
+    "                     decimal degrees (80.27), or any with E/W or N/S after it\n"
+    "                     instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)\n"
     "  --name TEXT        name of the person or subject, at most 58 bytes of UTF-8\n"
     "  --format FORMAT    page (default: the 60 rows as text lines), printer (the\n"
-    "                     4799 bytes the printer gets), json (one object) or dasa\n"
-    "                     (the dasa table alone)\n"
+    "                     4799 bytes the printer gets), json (one object), dasa\n"
+    "                     (the dasa table alone) or svg (the rasi and navaamsam\n"
+    "                     charts, the bodies' table and the dates as one SVG\n"
+    "                     document)\n"
+    "  --svg FILE         also write the SVG document to FILE\n"
+    "  --chart STYLE      the SVG charts' style: south (default, the fixed square,\n"
+    "                     Meenam top left) or north (the diamond, Lagnam's house on\n"
+    "                     top)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
     "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
@@ -60,17 +84,23 @@ constexpr const char* usage_text =
     "                     365.256363 or 360 days\n"
     "  --dasa-at DATE     also name the periods running at 00:00 local time of DATE,\n"
     "                     YYYY-MM-DD, any four-digit year (in JSON dasa_at)\n"
-    "  --batch FILE       one horoscope per line date,time,zone,longitude,latitude,name\n"
-    "                     of FILE (- for standard input), as JSON Lines\n"
-    "  --jobs N           with --batch: work on the lines in N threads, 1 to 1024\n"
+    "  --batch FILE       one horoscope for each line of FILE (- for standard input),\n"
+    "                     date,time,zone,longitude,latitude,name, as JSON Lines: one\n"
+    "                     output line per input line that is not blank, a comment\n"
+    "                     (#) or the header, each with its \"line\" number\n"
+    "  --svg-dir DIR      with --batch, also one SVG document per horoscope line in\n"
+    "                     DIR (made if missing), named NNNN-NAME.svg by line number\n"
+    "  --jobs N           with --batch, work on the lines in N threads, 1 to 1024\n"
     "                     (default: one per processor the program may use); the\n"
     "                     output is the same for every N\n"
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
-    "Example:\n"
+    "Examples:\n"
     "  velor --date 1991-09-01 --time 17:30 --zone +05:30 --longitude 80:16 \\\n"
-    "        --latitude 13:05 --name Ravi\n";
+    "        --latitude 13:05 --name Ravi\n"
+    "  velor --date 2024-07-04 --time 21:15 --zone America/New_York \\\n"
+    "        --longitude 74W --latitude 40:43N\n";
 
 // Whatever reached standard output so far reached it whole.
 bool flushed(std::FILE* out) {
@@ -91,10 +121,23 @@ void write_dasa_text(std::FILE* out, const DasaReading& reading, int zone_minute
 }
 
 int cast_one(const CommandLine& command) {
+    if (const std::string notice = zone_notice(command.request); !notice.empty())
+        std::fprintf(stderr, "velor: %s\n", notice.c_str());
     Run run;
     if (!cast_request(command.request, run)) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
+    }
+    // The SVG file first: one that cannot be made is a bad argument, told
+    // before anything reaches standard output.
+    if (command.svg_path != nullptr) {
+        const std::string problem = write_svg_file(
+            command.svg_path, request_svg(command.request, run.horoscope, command.chart));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg %s: %s\n", quoted(command.svg_path).c_str(),
+                         problem.c_str());
+            return 2;
+        }
     }
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
@@ -118,6 +161,11 @@ int cast_one(const CommandLine& command) {
                                  command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
+        case OutputFormat::svg: {
+            const std::string svg = request_svg(command.request, run.horoscope, command.chart);
+            std::fwrite(svg.data(), 1, svg.size(), stdout);
+            break;
+        }
     }
     int status = flushed(stdout) ? 0 : 1;
     if (command.print && print_page(run.page, stderr) != 0) status = 1;
@@ -127,13 +175,34 @@ int cast_one(const CommandLine& command) {
 int batch(const CommandLine& command) {
     const bool standard_input = std::strcmp(command.batch_path, "-") == 0;
     std::FILE* in = standard_input ? stdin : std::fopen(command.batch_path, "r");
+    // A directory opens for reading but reads as nothing: it is refused as a
+    // file that cannot be opened.
+    struct stat st {};
+    if (in != nullptr && fstat(fileno(in), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (!standard_input) std::fclose(in);
+        in = nullptr;
+        errno = EISDIR;
+    }
     if (in == nullptr) {
         std::fprintf(stderr, "velor: --batch %s: cannot open it: %s\n",
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
+    BatchSettings settings;
+    settings.fold = command.fold;
+    settings.charts.style = command.chart;
+    if (command.svg_dir != nullptr) {
+        const std::string problem = prepare_svg_directory(command.svg_dir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velor: --svg-dir %s: %s\n", quoted(command.svg_dir).c_str(),
+                         problem.c_str());
+            if (!standard_input) std::fclose(in);
+            return 2;
+        }
+        settings.charts.directory = command.svg_dir;
+    }
     const int jobs = command.jobs > 0 ? command.jobs : available_processors();
-    int status = run_batch_jobs(in, stdout, stderr, BatchSettings{}, jobs);
+    int status = run_batch_jobs(in, stdout, stderr, settings, jobs);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;
@@ -157,6 +226,7 @@ int run_command_line(int argc, char** argv) {
             std::printf("%s\n", program_version());
             return flushed(stdout) ? 0 : 1;
         case CommandAction::batch: return batch(parse.command);
+        case CommandAction::dialogue: return run_program(parse.command.request.zone);
         case CommandAction::cast: break;
     }
     return cast_one(parse.command);

@@ -1,12 +1,13 @@
 #include "cli/dasa_request.h"
 
 #include "calendar/gregorian.h"
+#include "cli/request.h"
 #include "cli/zone.h"
 
 namespace velor {
 
 SiderealMoon own_sidereal_moon(const Horoscope& horoscope) {
-    return {horoscope.sidereal[slot_moon].longitude, "velor"};
+    return {horoscope.sidereal[slot_moon].longitude, program_ayanamsa_name};
 }
 
 DasaReading read_dasa(SiderealMoon moon, DayTime birth, int zone_minutes,

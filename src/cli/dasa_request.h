@@ -34,7 +34,8 @@ struct SiderealMoon {
     const char* ayanamsa = "";
 };
 
-// The horoscope's sidereal Moon, in the program's own ayanamsa, "velor".
+// The horoscope's sidereal Moon, in the program's own ayanamsa
+// (program_ayanamsa_name, "velor").
 SiderealMoon own_sidereal_moon(const Horoscope& horoscope);
 
 // The dasa of a birth at that instant with that Moon; the --dasa-at date is

@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "calendar/calendar_types.h"
+#include "zones/zone_choice.h"
 
 namespace velor {
 
@@ -19,26 +21,47 @@ inline constexpr int highest_year = 6000;
 
 // "YYYY-MM-DD", a leading "-" for years before the era in the dialogue's
 // numbering (-0044-03-15 is 44 BC; 0000 is taken as 1 BC as the dialogue
-// takes 0): year -6000 to 6000 in exactly four digits, month 01 to 12, day 01
-// to 32. Only year, month and day are set; second 30 as the dialogue sets it.
+// takes 0): year -6000 to 6000 in exactly four digits, month and day in one
+// or two digits; the day must exist in that month of the proleptic Gregorian
+// calendar. Only year, month and day are set; second 30 as the dialogue sets
+// it.
 EntryParse<CalendarTime> parse_date(std::string_view text);
 
 // The same form with any four-digit year, -9999 to 9999: a date asked of the
 // dasa, whose periods run on past the years of a birth.
 EntryParse<CalendarTime> parse_date_any_year(std::string_view text);
 
-// "HH:MM", hour 00 to 23, minute 00 to 59, into the hour and minute of date.
+// "HH:MM" (hour and minute in one or two digits), hour 0 to 23, minute 0 to
+// 59, into the hour and minute of date.
 EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date);
 
-// "+HH:MM" or "-HH:MM", the offset of local time from UT, -12:00 to +14:00,
-// in minutes.
+// "+HH:MM", "+H:MM", "+HHMM" or "+HH" (or with "-"), the offset of local
+// time from UT, -12:00 to +14:00, in minutes.
 EntryParse<int> parse_zone(std::string_view text);
 
-// An angle in degrees, "D:M" (a leading sign for the whole angle, minutes 0
-// to 59) or decimal "D.ddd" (digits, a point, digits; no exponent): the
+// A zone as --zone and the batch take it: a fixed offset (parse_zone), LMT
+// (in any case), or a database zone name (in any case where that names one
+// zone). The problem names the closest names of an unknown one.
+struct ZoneParse {
+    ZoneChoice value{};
+    std::string problem;  // empty when the text was accepted
+};
+ZoneParse parse_zone_choice(std::string_view text);
+
+// "earlier" or "later", in any case.
+EntryParse<Fold> parse_fold(std::string_view text);
+
+// Whether text is lower_case written in any case.
+bool same_letters(std::string_view text, std::string_view lower_case);
+
+// An angle in degrees, "D:M" or "D:M:S" (a leading sign for the whole angle,
+// minutes and seconds 0 to 59) or decimal "D.ddd" (digits, a point, digits;
+// no exponent), with either a sign or a trailing letter in either case (E or
+// W for the longitude, N or S for the latitude; W and S negative): the
 // longitude within -180 to 180, the latitude within -90 to 90. The D:M form
 // is counted in whole minutes of arc over 60.0, as the dialogue counts it, so
-// that the same degrees and minutes give the same double.
+// that the same degrees and minutes give the same double; D:M:S in whole
+// seconds of arc over 3600.0.
 EntryParse<double> parse_longitude(std::string_view text);
 EntryParse<double> parse_latitude(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "cli/json.h"
 
+#include <cstdio>
 #include <span>
 
 #include "base/angles.h"
@@ -85,16 +86,43 @@ void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
     out.push_back('}');
 }
 
-}  // namespace
+// "1991-09-01T12:00:30Z", the year as --date writes it.
+std::string instant_text(CalendarTime t) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%04d-%02d-%02dT%02d:%02d:%02dZ", t.year < 0 ? "-" : "",
+                  t.year < 0 ? -t.year : t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
 
-void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
-                           const DasaReading* dasa) {
+// The zone named, what it came to at that instant, and the instant in UT.
+// Only for a zone given by name or as LMT: a fixed offset is all there in
+// local.zone_minutes.
+void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
+    m.key("zone");
+    m.out.push_back('{');
+    JsonMembers z{m.out};
+    z.text("name", zone_shown_name(request.zone));
+    if (request.zone_used.abbreviation.empty()) {
+        z.null("abbreviation");
+    } else {
+        z.text("abbreviation", request.zone_used.abbreviation);
+    }
+    z.text("offset", offset_text(request.zone_used.offset_seconds));
+    z.integer("offset_seconds", request.zone_used.offset_seconds);
+    z.text("ut_instant", instant_text(request.ut));
+    m.out.push_back('}');
+}
+
+void append_object(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                   const DasaReading* dasa, const long* line) {
     out.push_back('{');
     JsonMembers m{out};
+    if (line != nullptr) m.integer("line", *line);
     m.text("name", std::string_view(request.name.data()));
 
     append_entries(m, "local", request.local, &request.zone_minutes);
     append_entries(m, "ut", request.ut, nullptr);
+    if (request.zone.kind != ZoneChoice::Kind::offset) append_zone(m, request);
 
     m.key("place");
     out.push_back('{');
@@ -142,6 +170,26 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request, co
     }
     out.push_back(']');
     if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
+    out.push_back('}');
+}
+
+}  // namespace
+
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                           const DasaReading* dasa) {
+    append_object(out, request, h, dasa, nullptr);
+}
+
+void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
+                                 const Horoscope& h) {
+    append_object(out, request, h, nullptr, &line);
+}
+
+void append_batch_error_json(std::string& out, long line, std::string_view message) {
+    out.push_back('{');
+    JsonMembers m{out};
+    m.integer("line", line);
+    m.text("error", message);
     out.push_back('}');
 }
 

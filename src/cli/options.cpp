@@ -7,6 +7,7 @@
 
 #include "cli/batch_jobs.h"
 #include "cli/entries.h"
+#include "report/message_text.h"
 
 namespace velor {
 namespace {
@@ -28,6 +29,10 @@ enum OptionCode : int {
     option_dasa_depth = 'e',
     option_dasa_year = 'y',
     option_dasa_at = 'A',
+    option_svg = 's',
+    option_svg_dir = 'S',
+    option_chart = 'c',
+    option_fold = 'F',
 };
 
 constexpr option long_options[] = {
@@ -47,6 +52,10 @@ constexpr option long_options[] = {
     {"dasa-depth", required_argument, nullptr, option_dasa_depth},
     {"dasa-year", required_argument, nullptr, option_dasa_year},
     {"dasa-at", required_argument, nullptr, option_dasa_at},
+    {"svg", required_argument, nullptr, option_svg},
+    {"svg-dir", required_argument, nullptr, option_svg_dir},
+    {"chart", required_argument, nullptr, option_chart},
+    {"fold", required_argument, nullptr, option_fold},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -55,16 +64,20 @@ const char* value_form(int code) {
     switch (code) {
         case option_date: return "YYYY-MM-DD";
         case option_time: return "HH:MM";
-        case option_zone: return "+HH:MM or -HH:MM";
+        case option_zone: return "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT";
         case option_longitude:
         case option_latitude: return "D:M or decimal degrees";
         case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer, json or dasa";
+        case option_format: return "page, printer, json, dasa or svg";
         case option_dasa_depth: return "1, 2 or 3";
         case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
         case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
         case option_jobs: return "a number of threads, 1 to 1024";
+        case option_svg: return "a file to write the SVG document to";
+        case option_svg_dir: return "a directory for the batch's SVG files";
+        case option_chart: return "south or north";
+        case option_fold: return "earlier or later";
         default: return "";
     }
 }
@@ -108,8 +121,9 @@ const double* dasa_year_named(std::string_view text) {
 }
 
 bool single_horoscope_option(int code) {
-    return code != option_batch && code != option_jobs && code != option_help &&
-           code != option_version;
+    return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
+           code != option_svg_dir && code != option_chart &&
+           code != option_fold;  // a batch's lines take the fold too
 }
 
 // The options met so far, one flag per option code.
@@ -125,20 +139,7 @@ std::string value_error(int code, std::string_view value, const char* problem) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
-    std::string shown = "'";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", byte);
-            shown += code;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + "'";
-}
+std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
 
 CommandLineParse parse_command_line(int argc, char** argv) {
     CommandLineParse parse;
@@ -146,6 +147,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     HoroscopeRequest& request = command.request;
     std::string_view date_text, time_text, zone_text = "+00:00";
     Seen seen;
+    int asked = 0;  // option_help or option_version, the first one given
     request.local.second = 30;  // as the dialogue sets it
 
     // "+": stop at the first argument that is not an option, so that every
@@ -160,6 +162,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         if (code == -1) break;
         const std::string_view argument = at < argc ? argv[at] : "";
 
+        // After --help or --version the options are only stepped over (with
+        // their values): whatever they hold, the help or the version is
+        // shown, but an argument that is no option is still stray.
+        if (asked != 0) continue;
         if (code == '?' || code == ':') {
             const bool long_form = argument.substr(0, 2) == "--";
             const std::string_view written =
@@ -177,9 +183,12 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             }
             return parse;
         }
+        // --help or --version is taken as soon as it is met; the arguments
+        // after it are still stepped over, so that a stray one is the usage
+        // error it is anywhere else.
         if (code == option_help || code == option_version) {
-            command.action = code == option_help ? CommandAction::help : CommandAction::version;
-            return parse;
+            asked = code;
+            continue;
         }
         if (seen.flags[code]) {
             parse.error = "velor: " + option_name_of(code) + " given twice";
@@ -218,10 +227,22 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 break;
             }
             case option_zone: {
-                const auto zone = parse_zone(value);
-                problem = zone.problem;
-                request.zone_minutes = zone.value;
+                const ZoneParse zone = parse_zone_choice(value);
+                if (!zone.problem.empty()) {
+                    parse.error = value_error(code, value, zone.problem.c_str());
+                    return parse;
+                }
+                const Fold fold = request.zone.fold;
+                request.zone = zone.value;
+                request.zone.fold = fold;
+                request.zone_minutes = zone.value.offset_minutes;
                 zone_text = value;
+                break;
+            }
+            case option_fold: {
+                const auto fold = parse_fold(value);
+                problem = fold.problem;
+                request.zone.fold = fold.value;
                 break;
             }
             case option_longitude: {
@@ -241,16 +262,18 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 if (problem == nullptr) set_request_name(request, value);
                 break;
             case option_format:
-                if (value == "page") {
+                if (same_letters(value, "page")) {
                     command.format = OutputFormat::page;
-                } else if (value == "printer") {
+                } else if (same_letters(value, "printer")) {
                     command.format = OutputFormat::printer;
-                } else if (value == "json") {
+                } else if (same_letters(value, "json")) {
                     command.format = OutputFormat::json;
-                } else if (value == "dasa") {
+                } else if (same_letters(value, "dasa")) {
                     command.format = OutputFormat::dasa;
+                } else if (same_letters(value, "svg")) {
+                    command.format = OutputFormat::svg;
                 } else {
-                    problem = "expected page, printer, json or dasa";
+                    problem = "expected page, printer, json, dasa or svg";
                 }
                 break;
             case option_dasa: break;
@@ -299,6 +322,23 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 }
                 break;
             }
+            case option_svg:
+                command.svg_path = optarg;
+                if (value.empty()) problem = "expected a file to write the SVG document to";
+                break;
+            case option_svg_dir:
+                command.svg_dir = optarg;
+                if (value.empty()) problem = "expected a directory for the batch's SVG files";
+                break;
+            case option_chart:
+                if (value == "south") {
+                    command.chart = ChartStyle::south;
+                } else if (value == "north") {
+                    command.chart = ChartStyle::north;
+                } else {
+                    problem = "expected south or north";
+                }
+                break;
             default: break;
         }
         if (problem != nullptr) {
@@ -312,9 +352,36 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                       "; the values are given with their options, see velor --help";
         return parse;
     }
-    if (command.action == CommandAction::batch) return parse;
-    if (seen.flags[option_jobs]) {
+    if (asked != 0) {
+        command.action = asked == option_help ? CommandAction::help : CommandAction::version;
+        return parse;
+    }
+    if (seen.flags[option_jobs] && command.action != CommandAction::batch) {
         parse.error = "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
+        return parse;
+    }
+    if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {
+        parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
+        return parse;
+    }
+    if (seen.flags[option_chart] && command.format != OutputFormat::svg &&
+        command.svg_path == nullptr && command.svg_dir == nullptr) {
+        parse.error = "velor: --chart draws the SVG charts; give it with --format svg, "
+                      "--svg FILE or --svg-dir DIR";
+        return parse;
+    }
+    if (command.action == CommandAction::batch) {
+        command.fold = request.zone.fold;
+        return parse;
+    }
+    // --zone alone (with --fold or not): the dialogue, in that zone's clock.
+    bool only_zone = seen.flags[option_zone];
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val != option_zone && o.val != option_fold && seen.flags[o.val])
+            only_zone = false;
+    }
+    if (only_zone) {
+        command.action = CommandAction::dialogue;
         return parse;
     }
 
@@ -338,10 +405,16 @@ CommandLineParse parse_command_line(int argc, char** argv) {
             "page alone";
         return parse;
     }
-    if (!set_ut_entries(request)) {
+    if (seen.flags[option_dasa] && command.format == OutputFormat::svg) {
+        parse.error =
+            "velor: --dasa cannot be combined with --format svg: the SVG document holds the "
+            "charts alone";
+        return parse;
+    }
+    if (const std::string problem = set_ut_entries(request); !problem.empty()) {
         parse.error = "velor: --date " + std::string(date_text) + " --time " +
                       std::string(time_text) + " --zone " + std::string(zone_text) + ": " +
-                      ut_year_problem;
+                      problem;
     }
     return parse;
 }

@@ -3,11 +3,12 @@
 
 #include "cli/dasa_request.h"
 #include "cli/request.h"
+#include "svg/horoscope_svg.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa };
-enum class CommandAction { cast, batch, help, version };
+enum class OutputFormat { page, printer, json, dasa, svg };
+enum class CommandAction { cast, batch, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
 struct CommandLine {
@@ -17,6 +18,10 @@ struct CommandLine {
     bool print = false;
     DasaRequest dasa{};  // wanted with --dasa or --format dasa
     const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
+    const char* svg_path = nullptr;    // cast: also write the SVG document to this file
+    const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
+    ChartStyle chart = ChartStyle::south;
+    Fold fold = Fold::none;            // batch: --fold, for every line
     int jobs = 0;  // batch: lines worked on at once; 0 for one per available processor
 };
 
@@ -31,15 +36,19 @@ struct CommandLineParse {
 // "--opt=value"; a unique abbreviation is taken as getopt_long takes it). The
 // first problem found ends the reading: an unknown option, a missing or
 // malformed value, a value out of range, an option given twice, an argument
-// that is not an option, --batch with a single-horoscope option, --jobs
-// without --batch, a missing --date, --time, --longitude or --latitude, a UT
-// year outside -6000 to 6000, --dasa-depth, --dasa-year or --dasa-at without
-// the dasa, or the dasa with --format printer. --help and --version are taken
-// as soon as they are met.
+// that is not an option, --batch with a single-horoscope option, a missing
+// --date, --time, --longitude or --latitude, a UT year outside -6000 to
+// 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
+// with --format printer or svg, --svg-dir or --jobs without --batch, or --chart with
+// no SVG to draw. --help and --version are taken as soon as they are met:
+// the options after them are stepped over unchecked, but an argument that is
+// no option is an error there too. --zone with no other option but --fold
+// starts the dialogue in that zone (request.zone).
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters
-// written as \xNN so that the message stays on its one line.
+// (C0, DEL and C1) written as \xNN so that the message stays on its one line
+// and the terminal does not act on it.
 std::string quoted(std::string_view text);
 
 }  // namespace velor

@@ -18,9 +18,30 @@ void set_request_name(HoroscopeRequest& request, std::string_view name) {
     std::copy_n(name.data(), length, request.name.data());
 }
 
-bool set_ut_entries(HoroscopeRequest& request) {
-    request.ut = ut_entries(request.local, request.zone_minutes);
-    return ut_year_admitted(request.ut);
+std::string set_ut_entries(HoroscopeRequest& request) {
+    if (request.zone.kind == ZoneChoice::Kind::offset) {
+        request.zone.offset_minutes = request.zone_minutes;
+        request.zone_used = ZoneResolution{};
+        request.zone_used.offset_seconds = request.zone_minutes * 60;
+        request.ut = ut_entries(request.local, request.zone_minutes);
+    } else {
+        CalendarTime local = request.local;
+        local.weekday = 0;
+        request.zone_used =
+            resolve_zone(request.zone, date_to_day_time(local), request.longitude_degrees);
+        if (!request.zone_used.resolved) {
+            return unresolved_reading(request.zone, request.zone_used) +
+                   "; --fold earlier or --fold later chooses";
+        }
+        request.zone_minutes = request.zone_used.offset_seconds / 60;
+        request.ut = day_time_to_gregorian(request.zone_used.ut);
+        request.ut.weekday = 0;  // the dialogue leaves it unset
+    }
+    return ut_year_admitted(request.ut) ? std::string() : std::string(ut_year_problem);
+}
+
+std::string zone_notice(const HoroscopeRequest& request) {
+    return mean_time_notice(request.zone, request.zone_used);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "calendar/calendar_types.h"
 #include "report/run.h"
+#include "zones/zone_choice.h"
 
 namespace velor {
 
@@ -12,8 +14,12 @@ namespace velor {
 // received for the same instant.
 struct HoroscopeRequest {
     CalendarTime local{};          // as given; second 30, weekday unset
-    int zone_minutes = 0;          // offset of local time from UT
+    int zone_minutes = 0;          // offset of local time from UT, whole minutes
     CalendarTime ut{};             // ut_entries of local and zone_minutes
+    // The zone as named (a fixed offset: kind offset, zone_minutes holds it)
+    // and what the local time came to in it.
+    ZoneChoice zone{};
+    ZoneResolution zone_used{};
     double longitude_degrees = 0.0;
     double latitude_degrees = 0.0;
     std::array<char, subject_name_width + 1> name{};  // terminated text
@@ -22,11 +28,21 @@ struct HoroscopeRequest {
 // Copies a checked name (see name_problem) into the request.
 void set_request_name(HoroscopeRequest& request, std::string_view name);
 
-// Fills request.ut from the local entries and the zone. False when the UT
-// year leaves -6000 to 6000; the entries are kept either way.
-bool set_ut_entries(HoroscopeRequest& request);
+// Fills request.ut and request.zone_used from the local entries and the
+// zone; for a zone named or LMT, zone_minutes too (the offset's whole
+// minutes, toward zero). The problem, or empty: an ambiguous or missing
+// local time with no fold chosen, or a UT year outside -6000 to 6000.
+std::string set_ut_entries(HoroscopeRequest& request);
+
+// The name of the ayanamsa the horoscope's sidereal longitudes are taken
+// with, as the outputs name it: the program's own straight line.
+inline constexpr const char* program_ayanamsa_name = "velor";
 
 inline constexpr const char* ut_year_problem = "the UT instant falls outside the years -6000 to 6000";
+
+// The one line, without "velor: ", that says the zone's record in force is
+// the database's mean time of its reference city; empty when it is not.
+std::string zone_notice(const HoroscopeRequest& request);
 
 // The run the dialogue would have made from the UT entries, the angles and
 // the name: a fresh run, its page cleared, the Observer formed with

@@ -54,31 +54,87 @@ bool more_input_within(Console& console, int milliseconds) {
     return ready != 0;
 }
 
+// Writes out what the output holds. False, keeping the reason, once a write
+// has failed.
+bool output_flushed(Console& console) {
+    if (console.output_error != 0) return false;
+    if (console.output == nullptr) return true;
+    if (std::fflush(console.output) == 0 && !std::ferror(console.output)) return true;
+    console.output_error = errno != 0 ? errno : EIO;
+    return false;
+}
+
+// A non-blocking input (left so by whoever started the program) has nothing
+// yet: waits until it has, or its writer has gone. False when even the wait
+// fails.
+bool wait_for_input(Console& console) {
+    pollfd p{console.input, POLLIN, 0};
+    for (;;) {
+        if (::poll(&p, 1, -1) >= 0) return true;
+        if (errno != EINTR) return false;
+        if (console.on_interrupt) console.on_interrupt();
+        if (!output_flushed(console)) return false;
+    }
+}
+
 }  // namespace
 
 Console make_console(int input, std::FILE* output) {
     Console console;
     console.input = input;
     console.output = output;
+    console.terminal = ::isatty(input) == 1;
     return console;
 }
 
-int read_byte(Console& console) {
-    if (console.start == console.end) {
-        if (console.ended) return end_of_input;
-        if (console.output != nullptr) std::fflush(console.output);
-        ssize_t count;
-        do {
-            count = ::read(console.input, console.buffer.data(), console.buffer.size());
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) {
+namespace {
+
+// Refills the empty buffer; false when input has ended, or the output has
+// failed.
+bool refill(Console& console) {
+    if (console.ended) return false;
+    ssize_t count;
+    for (;;) {
+        if (!output_flushed(console)) {
             console.ended = true;
-            return end_of_input;
+            return false;
         }
-        console.start = 0;
-        console.end = static_cast<int>(count);
+        count = ::read(console.input, console.buffer.data(), console.buffer.size());
+        if (count >= 0) break;
+        if (errno == EINTR) {
+            if (console.on_interrupt) console.on_interrupt();
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!wait_for_input(console)) break;
+        } else {
+            break;
+        }
     }
-    return console.buffer[console.start++];
+    if (count <= 0) {
+        console.ended = true;
+        return false;
+    }
+    console.start = 0;
+    console.end = static_cast<int>(count);
+    return true;
+}
+
+}  // namespace
+
+int read_byte(Console& console) {
+    // Output may fail between flushes too, when its buffer fills.
+    if (console.output != nullptr && console.output_error == 0 && std::ferror(console.output)) {
+        console.output_error = errno != 0 ? errno : EIO;
+    }
+    if (console.output_error != 0) return end_of_input;
+    if (console.start == console.end && !refill(console)) return end_of_input;
+    const int b = console.buffer[console.start++];
+    if (b != '\r') return b;
+    // A terminal sends its Enter alone: waiting there for a line feed would
+    // hold the key back. A script's line feed is at hand, or its input ends.
+    if (console.start == console.end && (console.terminal || !refill(console))) return b;
+    if (console.buffer[console.start] != '\n') return b;
+    ++console.start;
+    return '\n';
 }
 
 void discard_rest_of_line(Console& console) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace velor {
@@ -18,6 +19,15 @@ struct Console {
     // The line of the last answer has not been read to its line feed yet.
     bool rest_of_line_unread = false;
     bool ended = false;  // read(2) reported end of input or an error
+    bool terminal = false;  // the input is a terminal, not a script
+    // The errno of the first failure to write the output (a closed pipe, a
+    // full disk, a closed descriptor), 0 while every write went through.
+    // Input counts as ended from then on: a dialogue nobody can see ends.
+    int output_error = 0;
+    // Called when a signal interrupted the wait for input, before waiting
+    // again: the line editor redraws its field here when the program was
+    // continued after a stop.
+    std::function<void()> on_interrupt;
 };
 
 inline constexpr int end_of_input = -1;
@@ -25,7 +35,11 @@ inline constexpr int end_of_input = -1;
 Console make_console(int input, std::FILE* output);
 
 // The next byte of input (0 .. 255) or end_of_input. Output is flushed
-// before every read(2), so a prompt is visible while the program waits.
+// before every read(2), so a prompt is visible while the program waits; when
+// that fails, input is taken as ended (see output_error). Input that is not
+// ready on a non-blocking descriptor is waited for, not taken as its end. A
+// carriage return and the line feed after it, in a script, are one line
+// feed: one Enter, as a terminal sends it.
 int read_byte(Console& console);
 
 // Discards what remains of the line of the last answer, up to and including

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "console/terminal_mode.h"
 
@@ -20,9 +22,23 @@ struct KeyModeScope {
     KeyModeScope& operator=(const KeyModeScope&) = delete;
 };
 
+// While the field is edited, a continuation after a stop redraws it.
+struct RedrawScope {
+    Console& console;
+    RedrawScope(Console& c, std::function<void()> redraw) : console(c) {
+        console.on_interrupt = std::move(redraw);
+    }
+    ~RedrawScope() { console.on_interrupt = nullptr; }
+    RedrawScope(const RedrawScope&) = delete;
+    RedrawScope& operator=(const RedrawScope&) = delete;
+};
+
+bool echoed(int key) { return key >= 32 && key <= 126; }
+
 }  // namespace
 
-bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text) {
+bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text,
+               std::string_view prompt) {
     if (text.empty()) return true;
     const std::size_t limit = std::min(static_cast<std::size_t>(std::max(width, 0)), text.size() - 1);
 
@@ -34,6 +50,17 @@ bool edit_line(Console& console, int width, std::span<char> text, std::string_vi
     // the switch to single keys.
     discard_rest_of_line(console);
     const KeyModeScope key_mode(console.input);
+    // From the start of the row: the prompt's last line and the keys held, as
+    // they were echoed. Where the shell has written nothing since, this
+    // writes the same row over itself.
+    const std::string_view prompt_row = prompt.substr(prompt.rfind('\n') + 1);
+    const RedrawScope redraw(console, [&console, &text, &held, prompt_row] {
+        if (!take_continuation()) return;
+        std::fputc('\r', console.output);
+        std::fwrite(prompt_row.data(), 1, prompt_row.size(), console.output);
+        for (std::size_t i = 0; i < held; ++i)
+            if (echoed(static_cast<unsigned char>(text[i]))) std::fputc(text[i], console.output);
+    });
 
     for (;;) {
         const int key = read_key(console);
@@ -47,7 +74,7 @@ bool edit_line(Console& console, int width, std::span<char> text, std::string_vi
                 --held;
             }
         } else if (held < limit) {
-            if (key >= 32 && key <= 126) std::fputc(key, console.output);
+            if (echoed(key)) std::fputc(key, console.output);
             text[held++] = static_cast<char>(key);
         }
         if (key == '\n' || key == '\r') break;

@@ -14,8 +14,13 @@ namespace velor {
 // final carriage return or line feed. width is cut to text.size() - 1, so
 // nothing is written past the text.
 //
+// When the program is continued after a stop in the middle of the field,
+// the row is written again from its start: the last line of prompt (the
+// text written before the field on its row) and the printable keys held.
+//
 // Returns false when input ended before Enter; the text then holds what was
 // typed so far, terminated.
-bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text);
+bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text,
+               std::string_view prompt = {});
 
 }  // namespace velor

@@ -33,7 +33,7 @@ std::optional<std::int16_t> read_number(Console& console, std::string_view promp
     for (;;) {
         std::fwrite(prompt.data(), 1, prompt.size(), console.output);
         discard_rest_of_line(console);
-        if (!edit_line(console, width, field, default_text)) return std::nullopt;
+        if (!edit_line(console, width, field, default_text, prompt)) return std::nullopt;
         const std::int64_t value = field_number(std::string_view(field.data()));
         std::fputc('\n', console.output);
         if (value >= lowest && value <= highest) return static_cast<std::int16_t>(value);

@@ -32,8 +32,7 @@ constexpr NumberField arc_minutes_field{"Enter minutes(-59 to 59) and <CR>:", 3,
 constexpr std::string_view date_intro =
     "\n\tEnter year in full. You should type 1990 and NOT just 90.\n"
     "\t\tEnter BC year as a negative number.\n"
-    "\tThe month and date are according to the Gregorian Calendar.\n"
-    "\tThe time is Universal Time (Almost same as GMT).\n";
+    "\tThe month and date are according to the Gregorian Calendar.\n";
 constexpr std::string_view longitude_intro =
     "\n\tEnter the longitude of location. This is required for Lagnam\n"
     "\tcomputation only. East of Greenwitch is positive and west is negative.\n"
@@ -64,8 +63,9 @@ std::optional<double> ask_angle(Console& console, std::string_view intro,
 
 }  // namespace
 
-std::optional<CalendarTime> ask_date_time(Console& console) {
+std::optional<CalendarTime> ask_date_time(Console& console, std::string_view clock_line) {
     write(console, date_intro);
+    write(console, clock_line);
     CalendarTime t{};
     const NumberField* const fields[] = {&year_field, &month_field, &day_field, &hour_field,
                                          &minute_field};

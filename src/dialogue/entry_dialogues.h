@@ -1,15 +1,22 @@
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "calendar/calendar_types.h"
 #include "console/console.h"
 
 namespace velor {
 
-// The date and Universal Time: year, month, day, hour and minute, each with
-// its fixed default and bounds; second 30, weekday not set. Nothing when
-// input ended.
-std::optional<CalendarTime> ask_date_time(Console& console);
+// The instructions' line on the clock the time is read on.
+inline constexpr std::string_view universal_time_line =
+    "\tThe time is Universal Time (Almost same as GMT).\n";
+
+// The date and time: year, month, day, hour and minute, each with its fixed
+// default and bounds; second 30, weekday not set. The instructions tell the
+// clock in clock_line (Universal Time unless the dialogue runs in a zone).
+// Nothing when input ended.
+std::optional<CalendarTime> ask_date_time(Console& console,
+                                          std::string_view clock_line = universal_time_line);
 
 // The place, in radians, east and north positive. Degrees and minutes are
 // taken each with its own sign. Nothing when input ended.

@@ -2,9 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 
+#include "base/angles.h"
+#include "calendar/gregorian.h"
 #include "console/console.h"
 #include "dialogue/entry_dialogues.h"
 #include "report/header.h"
@@ -57,10 +63,48 @@ State title(Console& console, Run& run) {
     return State::input;
 }
 
+std::string clock_line(const ZoneChoice& zone) {
+    switch (zone.kind) {
+        case ZoneChoice::Kind::named:
+            return "\tThe time is the local clock time of " + zone.name + ".\n";
+        case ZoneChoice::Kind::mean_time:
+            return "\tThe time is local mean time at the longitude entered below.\n";
+        case ZoneChoice::Kind::offset: break;
+    }
+    return "\tThe time is local time at " + zone_shown_name(zone) + " from Universal Time.\n";
+}
+
+// The date and time of step 4: UT, or the local clock time of the zone asked
+// until the zone's clock shows it exactly once (or the fold chooses).
+std::optional<CalendarTime> ask_entered_time(Console& console, const ZoneChoice* zone) {
+    if (zone == nullptr) return ask_date_time(console);
+    for (;;) {
+        const auto local = ask_date_time(console, clock_line(*zone));
+        if (!local || zone->kind != ZoneChoice::Kind::named) return local;
+        const ZoneResolution resolution = resolve_zone(*zone, date_to_day_time(*local), 0.0);
+        if (resolution.resolved) return local;
+        write(console, "\t" + unresolved_reading(*zone, resolution) +
+                           "; enter it again, or start velor with --fold earlier or later.\n");
+    }
+}
+
+// The UT entries of a local time in the zone, at the longitude (radians).
+CalendarTime ut_entries_in(const ZoneChoice& zone, CalendarTime local, double longitude) {
+    const ZoneResolution resolution =
+        resolve_zone(zone, date_to_day_time(local), rad_to_deg(longitude));
+    if (const std::string notice = mean_time_notice(zone, resolution); !notice.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "velor: %s\n", notice.c_str());
+    }
+    CalendarTime ut = day_time_to_gregorian(resolution.ut);
+    ut.weekday = 0;  // as the entries leave it
+    return ut;
+}
+
 // Steps 4 to 9.
-State input(Console& console, Run& run) {
+State input(Console& console, Run& run, const ZoneChoice* zone) {
     clear_page(run.page, page_rows);
-    const auto entered = ask_date_time(console);
+    const auto entered = ask_entered_time(console, zone);
     if (!entered) return State::quit;
     run.entered = *entered;
     const auto longitude = ask_longitude(console);
@@ -69,11 +113,12 @@ State input(Console& console, Run& run) {
     const auto latitude = ask_latitude(console);
     if (!latitude) return State::quit;
     run.observer.latitude = *latitude;
+    if (zone != nullptr) run.entered = ut_entries_in(*zone, *entered, *longitude);
 
     write(console, name_prompt);
     // The name typed on an earlier pass is offered again as the default.
     if (!edit_line(console, subject_name_width, run.subject_name,
-                   std::string_view(run.subject_name.data())))
+                   std::string_view(run.subject_name.data()), name_prompt))
         return State::quit;
 
     compose_header(run);
@@ -148,12 +193,12 @@ int quit_with_notice(Console& console) {
     return 0;
 }
 
-int run_states(Console& console, Run& run) {
+int run_states(Console& console, Run& run, const ZoneChoice* zone) {
     State state = State::title;
     for (;;) {
         switch (state) {
             case State::title: state = title(console, run); break;
-            case State::input: state = input(console, run); break;
+            case State::input: state = input(console, run, zone); break;
             case State::confirm: state = confirm(console, run); break;
             case State::compute: state = compute(console, run); break;
             case State::pause: state = pause(console, run); break;
@@ -168,16 +213,32 @@ int run_states(Console& console, Run& run) {
     }
 }
 
-}  // namespace
-
-int run_program() {
+int run_dialogue(const ZoneChoice* zone) {
+    // A write to a closed pipe (velor | head) fails with EPIPE instead of
+    // ending the program where it stands, so that the run ends through its
+    // own exit with the terminal restored.
+    std::signal(SIGPIPE, SIG_IGN);
     guard_terminal(STDIN_FILENO);
     Console console = make_console(STDIN_FILENO, stdout);
     Run run;
-    const int status = run_states(console, run);
-    std::fflush(stdout);
+    int status = run_states(console, run, zone);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && console.output_error == 0;
+    const int reason = console.output_error != 0 ? console.output_error : errno;
     restore_terminal();
+    // Output that could not be written ended the dialogue at its next wait
+    // for input, as the end of input does; the notice went nowhere, so the
+    // run is no success.
+    if (!written) {
+        std::fprintf(stderr, "velor: cannot write to standard output: %s\n", std::strerror(reason));
+        status = 1;
+    }
     return status;
 }
+
+}  // namespace
+
+int run_program() { return run_dialogue(nullptr); }
+
+int run_program(const ZoneChoice& zone) { return run_dialogue(&zone); }
 
 }  // namespace velor

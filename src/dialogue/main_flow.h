@@ -1,4 +1,5 @@
 #pragma once
+#include "zones/zone_choice.h"
 
 namespace velor {
 
@@ -7,5 +8,11 @@ namespace velor {
 // quits or input ends. Returns the exit status: 0 after the closing notice,
 // 1 when the banner line or the notice has been altered.
 int run_program();
+
+// The same run with the date and time asked as the local clock time in zone
+// (the instructions name it); the instant cast is the UT one. A local time
+// that the zone's clock shows twice or never, with no fold chosen, is asked
+// again after a one-line explanation.
+int run_program(const ZoneChoice& zone);
 
 }  // namespace velor

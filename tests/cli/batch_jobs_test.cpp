@@ -41,9 +41,11 @@ Captured run_jobs(const std::string& input, int jobs) {
 }
 
 // 700 lines, about eleven blocks: good lines over the whole range, with bad,
-// over-long, blank and comment lines among them, and the last line unended.
+// over-long, blank and comment lines among them, a byte-order mark at the
+// start (skipped) and at the start of later lines (kept: a bad line), and the
+// last line unended.
 std::string mixed_batch() {
-    std::string input;
+    std::string input(byte_order_mark);
     for (int i = 0; i < 700; ++i) {
         const int year = -5999 + i * 17;
         char line[128];
@@ -53,6 +55,7 @@ std::string mixed_batch() {
         if (i % 97 == 3) input += "1991-13-01,12:00,,0,0,bad month\n";
         if (i % 130 == 64) input += std::string(1500, 'x') + "\r\n";
         if (i % 50 == 0) input += "\n# comment\n";
+        if (i % 230 == 100) input += std::string(byte_order_mark);
         input += line;
         if (i != 699) input += "\n";
     }
@@ -65,6 +68,9 @@ TEST(RunBatchJobs, AnyNumberOfWorkersWritesWhatOneWrites) {
     ASSERT_EQ(one.status, 1) << "the batch has bad lines";
     ASSERT_NE(one.err.find("velor: line 6: date '1991-13-01'"), std::string::npos) << one.err;
     ASSERT_NE(one.err.find("longer than 1024 bytes"), std::string::npos) << one.err;
+    ASSERT_NE(one.err.find("date '" + std::string(byte_order_mark)), std::string::npos)
+        << "a later mark is kept: " << one.err;
+    ASSERT_NE(one.out.find("\"line\":3,"), std::string::npos) << "the first mark is skipped";
     for (const int jobs : {2, 3, 8, 64}) {
         const Captured many = run_jobs(input, jobs);
         EXPECT_EQ(many.status, one.status) << jobs << " workers";

@@ -22,8 +22,14 @@ TEST(CommandLineDate, AcceptsFourDigitYearsWithTheDialoguesNumbering) {
         {"0000-06-15", 0, 6, 15, "year 0 is kept; the calendar takes it as 1 BC"},
         {"-0000-06-15", 0, 6, 15, "minus zero is zero"},
         {"-6000-01-01", -6000, 1, 1, "lowest year of the dialogue"},
-        {"6000-12-32", 6000, 12, 32, "highest year, day 32 as the dialogue admits"},
-        {"2023-02-31", 2023, 2, 31, "a day past the month's end counts on later, as in the dialogue"},
+        {"6000-12-31", 6000, 12, 31, "highest year"},
+        {"1991-9-1", 1991, 9, 1, "month and day in one digit"},
+        {"1991-09-1", 1991, 9, 1, "one digit for the day alone"},
+        {"2024-02-29", 2024, 2, 29, "a leap year"},
+        {"2000-02-29", 2000, 2, 29, "a leap year of four hundred"},
+        {"-0001-02-29", -1, 2, 29, "1 BC is the astronomers' year 0, a leap year"},
+        {"-0045-02-29", -45, 2, 29, "45 BC is the astronomers' year -44, a leap year"},
+        {"1991-04-30", 1991, 4, 30, "April's last day"},
     };
     for (const Case& c : cases) {
         const auto parse = parse_date(c.text);
@@ -42,15 +48,22 @@ TEST(CommandLineDate, RefusesOtherFormsAndValuesOutsideTheDialoguesBounds) {
         const char* text;
         std::string problem;  // the start of the sentence
     } cases[] = {
-        {"91-09-01", form},      {"1991-9-01", form},     {"1991-09-1", form},
+        {"91-09-01", form},      {"1991-009-01", form},   {"1991-09-001", form},
+        {"1991--1", form},       {"1991-9", form},        {"1991-09-01-", form},
         {"1991/09/01", form},    {"+1991-09-01", form},   {"1991-09-01 ", form},
         {"", form},              {"--044-03-15", form},   {"1991-09-0x", form},
         {"19910-09-01", form},   {"-6001-01-01", "the year must be -6000 to 6000"},
         {"6001-01-01", "the year must be -6000 to 6000"},
         {"1991-00-01", "the month must be 01 to 12"},
         {"1991-13-01", "the month must be 01 to 12"},
-        {"1991-09-00", "the day must be 01 to 32"},
-        {"1991-09-33", "the day must be 01 to 32"},
+        {"1991-09-00", "the day must be 01 to 31"},
+        {"1991-09-32", "the day must be 01 to 31"},
+        {"2023-02-29", "February has 28 days that year"},
+        {"2024-02-30", "February has 29 days that year"},
+        {"1900-02-29", "February has 28 days that year"},
+        {"-0002-02-29", "February has 28 days that year"},
+        {"1991-09-31", "September has 30 days"},
+        {"1991-4-31", "April has 30 days"},
     };
     for (const Case& c : cases) {
         const std::string got = problem_text(parse_date(c.text).problem);
@@ -58,7 +71,7 @@ TEST(CommandLineDate, RefusesOtherFormsAndValuesOutsideTheDialoguesBounds) {
     }
 }
 
-TEST(CommandLineTime, HoursAndMinutesInTwoDigitsEach) {
+TEST(CommandLineTime, HoursAndMinutesInOneOrTwoDigitsEach) {
     CalendarTime date{};
     date.year = 1991;
     const auto noon = parse_time("12:00", date);
@@ -68,14 +81,19 @@ TEST(CommandLineTime, HoursAndMinutesInTwoDigitsEach) {
     const auto last = parse_time("23:59", date);
     EXPECT_EQ(last.value.hour, 23);
     EXPECT_EQ(last.value.minute, 59);
+    const auto short_form = parse_time("5:3", date);
+    EXPECT_EQ(short_form.problem, nullptr);
+    EXPECT_EQ(short_form.value.hour, 5);
+    EXPECT_EQ(short_form.value.minute, 3);
 
+    const char* form = "expected HH:MM, e.g. 05:45 or 5:45";
     struct Case {
         const char* text;
         const char* problem;
     } refused[] = {
-        {"5:45", "expected HH:MM, e.g. 05:45"},  {"05:5", "expected HH:MM, e.g. 05:45"},
-        {"0545", "expected HH:MM, e.g. 05:45"},  {"05:45:30", "expected HH:MM, e.g. 05:45"},
-        {"-1:00", "expected HH:MM, e.g. 05:45"}, {"24:00", "the hour must be 00 to 23"},
+        {"005:45", form}, {"05:045", form},   {"0545", form},
+        {"05:45:30", form}, {"-1:00", form},  {":45", form},
+        {"5:", form},     {"24:00", "the hour must be 00 to 23"},
         {"23:60", "the minute must be 00 to 59"},
     };
     for (const Case& c : refused) {
@@ -90,6 +108,8 @@ TEST(CommandLineZone, SignedOffsetsFromMinusTwelveToPlusFourteenHours) {
     } accepted[] = {
         {"+05:30", 330}, {"-03:30", -210}, {"+00:00", 0}, {"-00:00", 0},
         {"-12:00", -720}, {"+14:00", 840}, {"+05:45", 345},
+        {"+0530", 330},  {"+5:30", 330},   {"-0330", -210}, {"+5", 300},
+        {"-09", -540},   {"+1245", 765},
     };
     for (const Case& c : accepted) {
         const auto parse = parse_zone(c.text);
@@ -100,11 +120,11 @@ TEST(CommandLineZone, SignedOffsetsFromMinusTwelveToPlusFourteenHours) {
         const char* text;
         const char* problem;
     } refused[] = {
-        {"05:30", "expected +HH:MM or -HH:MM, e.g. +05:30"},
-        {"+5:30", "expected +HH:MM or -HH:MM, e.g. +05:30"},
-        {"+0530", "expected +HH:MM or -HH:MM, e.g. +05:30"},
-        {"UTC", "expected +HH:MM or -HH:MM, e.g. +05:30"},
-        {"", "expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {"05:30", "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
+        {"+5:3", "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
+        {"+530", "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
+        {"+05:30:00", "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
+        {"", "expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
         {"-12:01", "the offset must be -12:00 to +14:00"},
         {"+14:01", "the offset must be -12:00 to +14:00"},
         {"+15:00", "the offset must be -12:00 to +14:00"},
@@ -112,6 +132,46 @@ TEST(CommandLineZone, SignedOffsetsFromMinusTwelveToPlusFourteenHours) {
     };
     for (const Refusal& c : refused) {
         EXPECT_EQ(problem_text(parse_zone(c.text).problem), c.problem) << c.text;
+    }
+}
+
+TEST(CommandLineZone, AnOffsetANameInAnyCaseOrLmt) {
+    struct Case {
+        const char* text;
+        ZoneChoice::Kind kind;
+        int minutes;
+        const char* name;
+    } cases[] = {
+        {"+05:30", ZoneChoice::Kind::offset, 330, ""},
+        {"-0500", ZoneChoice::Kind::offset, -300, ""},
+        {"LMT", ZoneChoice::Kind::mean_time, 0, ""},
+        {"lmt", ZoneChoice::Kind::mean_time, 0, ""},
+        {"Asia/Kolkata", ZoneChoice::Kind::named, 0, "Asia/Kolkata"},
+        {"asia/KOLKATA", ZoneChoice::Kind::named, 0, "Asia/Kolkata"},
+        {"Europe/Paris", ZoneChoice::Kind::named, 0, "Europe/Paris"},
+        {"UTC", ZoneChoice::Kind::named, 0, "UTC"},
+    };
+    for (const Case& c : cases) {
+        const ZoneParse parse = parse_zone_choice(c.text);
+        EXPECT_EQ(parse.problem, "") << c.text;
+        EXPECT_EQ(parse.value.kind, c.kind) << c.text;
+        EXPECT_EQ(parse.value.offset_minutes, c.minutes) << c.text;
+        EXPECT_EQ(parse.value.name, c.name) << c.text;
+        EXPECT_EQ(parse.value.fold, Fold::none) << c.text;
+    }
+    struct Refusal {
+        const char* text;
+        const char* problem_start;
+    } refused[] = {
+        {"", "expected +HH:MM or -HH:MM"},
+        {"+5:3", "expected +HH:MM or -HH:MM"},
+        {"IST", "unknown zone name; the closest are "},
+        {"Asia/Kolkatta", "unknown zone name; the closest are Asia/Kolkata, "},
+        {"LMT2", "unknown zone name; the closest are "},
+    };
+    for (const Refusal& c : refused) {
+        const std::string problem = parse_zone_choice(c.text).problem;
+        EXPECT_EQ(problem.rfind(c.problem_start, 0), 0u) << c.text << ": " << problem;
     }
 }
 
@@ -151,35 +211,99 @@ TEST(CommandLineAngle, DecimalDegrees) {
     }
     EXPECT_EQ(parse_latitude("-90").value, -90.0);
     EXPECT_EQ(parse_latitude("89.999").value, 89.999);
+    // Below the smallest double: nearest to 0, and taken as 0.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(parse_latitude(tiny).problem, nullptr);
+    EXPECT_EQ(parse_latitude(tiny).value, 0.0);
+}
+
+TEST(CommandLineAngle, SecondsOfArcAndTheLettersOfTheSides) {
+    // Each value as its own arithmetic gives it: seconds of arc over 3600.0,
+    // a letter's sign as a leading sign would give it.
+    struct Case {
+        const char* text;
+        double longitude;
+        double latitude;  // 999: refused as a latitude
+    } cases[] = {
+        {"80:16:30", (80 * 3600 + 16 * 60 + 30) / 3600.0, 80.275},
+        {"-13:05:30", -(13 * 3600 + 5 * 60 + 30) / 3600.0, -(13 * 3600 + 5 * 60 + 30) / 3600.0},
+        {"80:16E", (80 * 60 + 16) / 60.0, 999},
+        {"80:16e", (80 * 60 + 16) / 60.0, 999},
+        {"64.5W", -64.5, 999},
+        {"64:30w", -(64 * 60 + 30) / 60.0, 999},
+        {"13:05:30n", 999, (13 * 3600 + 5 * 60 + 30) / 3600.0},
+        {"33:52S", 999, -(33 * 60 + 52) / 60.0},
+        {"13.08N", 999, 13.08},
+        {"0:0:0", 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const auto longitude = parse_longitude(c.text);
+        if (c.longitude == 999) {
+            EXPECT_NE(longitude.problem, nullptr) << c.text << " is no longitude";
+        } else {
+            EXPECT_EQ(longitude.problem, nullptr) << c.text;
+            EXPECT_EQ(longitude.value, c.longitude)
+                << c.text << ": expected " << c.longitude << ", got " << longitude.value;
+        }
+        const auto latitude = parse_latitude(c.text);
+        if (c.latitude == 999) {
+            EXPECT_NE(latitude.problem, nullptr) << c.text << " is no latitude";
+        } else {
+            EXPECT_EQ(latitude.problem, nullptr) << c.text;
+            EXPECT_EQ(latitude.value, c.latitude)
+                << c.text << ": expected " << c.latitude << ", got " << latitude.value;
+        }
+    }
 }
 
 TEST(CommandLineAngle, RefusedForms) {
-    const char* form = "expected D:M or decimal degrees, e.g. 80:16, -64:30 or 80.27";
+    const char* longitude_form = "expected D:M, D:M:S or decimal degrees, east positive, e.g. "
+                                 "80:16, 80:16:30E, -64:30 or 64.5W";
+    const char* latitude_form = "expected D:M, D:M:S or decimal degrees, north positive, e.g. "
+                                "13:05, -33:52 or 13.08N";
+    struct Form {
+        const char* longitude;
+        const char* latitude;
+    } form{longitude_form, latitude_form};
+    const std::string too_large = std::string(309, '9');
+    const std::string too_large_negative = "-" + std::string(400, '1') + ".5";
     struct Case {
         const char* text;
         const char* longitude_problem;
         const char* latitude_problem;
     } cases[] = {
-        {"", form, form},
-        {"80:16:30", form, form},
-        {"80:", form, form},
-        {":16", form, form},
-        {"80:-16", form, form},
-        {"1000:00", form, form},
-        {"80:160", form, form},
-        {"8e1", form, form},
-        {"inf", form, form},
-        {"nan", form, form},
-        {"0x50", form, form},
-        {".5", form, form},
-        {"5.", form, form},
-        {"--5", form, form},
-        {"80.2.7", form, form},
+        {"", form.longitude, form.latitude},
+        {"80:16:30:1", form.longitude, form.latitude},
+        {"80::30", form.longitude, form.latitude},
+        {"-80:16E", form.longitude, form.latitude},
+        {"80:16EE", form.longitude, form.latitude},
+        {"E", form.longitude, form.latitude},
+        {"80:16:60", "the seconds must be 0 to 59", "the seconds must be 0 to 59"},
+        {"180:00:01", "the longitude must be -180 to 180 degrees",
+         "the latitude must be -90 to 90 degrees"},
+        {"80:", form.longitude, form.latitude},
+        {":16", form.longitude, form.latitude},
+        {"80:-16", form.longitude, form.latitude},
+        {"1000:00", form.longitude, form.latitude},
+        {"80:160", form.longitude, form.latitude},
+        {"8e1", form.longitude, form.latitude},
+        {"inf", form.longitude, form.latitude},
+        {"nan", form.longitude, form.latitude},
+        {"0x50", form.longitude, form.latitude},
+        {".5", form.longitude, form.latitude},
+        {"5.", form.longitude, form.latitude},
+        {"--5", form.longitude, form.latitude},
+        {"80.2.7", form.longitude, form.latitude},
         {"80:60", "the minutes must be 0 to 59", "the minutes must be 0 to 59"},
         {"180:01", "the longitude must be -180 to 180 degrees", "the latitude must be -90 to 90 degrees"},
         {"-180.5", "the longitude must be -180 to 180 degrees", "the latitude must be -90 to 90 degrees"},
         {"90:01", nullptr, "the latitude must be -90 to 90 degrees"},
         {"-90.0001", nullptr, "the latitude must be -90 to 90 degrees"},
+        // Too large for a double (above 1.8e308): once read as 0 degrees.
+        {too_large.c_str(), "the longitude must be -180 to 180 degrees",
+         "the latitude must be -90 to 90 degrees"},
+        {too_large_negative.c_str(), "the longitude must be -180 to 180 degrees",
+         "the latitude must be -90 to 90 degrees"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problem_text(parse_longitude(c.text).problem), problem_text(c.longitude_problem))

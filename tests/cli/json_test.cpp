@@ -101,7 +101,7 @@ HoroscopeRequest chennai() {
     r.longitude_degrees = (80 * 60 + 16) / 60.0;
     r.latitude_degrees = (13 * 60 + 5) / 60.0;
     set_request_name(r, "Ravi");
-    EXPECT_TRUE(set_ut_entries(r));
+    EXPECT_EQ(set_ut_entries(r), "");
     return r;
 }
 

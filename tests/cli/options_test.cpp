@@ -91,7 +91,7 @@ TEST(CommandLineOptions, DasaOptions) {
     const CommandLineParse all =
         parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
                "--format", "dasa", "--dasa-depth", "3", "--dasa-year", "365.256363", "--dasa-at",
-               "6100-02-29"});
+               "6100-3-1"});
     ASSERT_EQ(all.error, "");
     const DasaRequest& d = all.command.dasa;
     EXPECT_TRUE(d.wanted) << "--format dasa asks for it";
@@ -100,8 +100,8 @@ TEST(CommandLineOptions, DasaOptions) {
     EXPECT_EQ(d.year_days, 365.256363);
     EXPECT_TRUE(d.at_given);
     EXPECT_EQ(d.at.year, 6100) << "past the years of a birth";
-    EXPECT_EQ(d.at.month, 2);
-    EXPECT_EQ(d.at.day, 29) << "a day past the month's end counts on, as --date's does";
+    EXPECT_EQ(d.at.month, 3);
+    EXPECT_EQ(d.at.day, 1) << "month and day in one digit, as --date takes them";
 
     for (const char* year : {"365.25", "365.2422", "365.256363", "360"}) {
         const CommandLineParse y = parse({"--date", "1991-09-01", "--time", "12:00", "--longitude",
@@ -135,6 +135,61 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
         << "a problem before it comes first";
 }
 
+TEST(CommandLineOptions, NamedZonesFoldsAndTheDialogueInAZone) {
+    const CommandLineParse named =
+        parse({"--date", "2024-7-4", "--time", "21:15", "--zone", "america/new_york",
+               "--longitude", "74W", "--latitude", "40:43N", "--format", "JSON"});
+    ASSERT_EQ(named.error, "");
+    EXPECT_EQ(named.command.format, OutputFormat::json) << "formats in any case";
+    const HoroscopeRequest& r = named.command.request;
+    EXPECT_EQ(r.zone.kind, ZoneChoice::Kind::named);
+    EXPECT_EQ(r.zone.name, "America/New_York") << "the database's own spelling";
+    EXPECT_EQ(r.zone_used.offset_seconds, -4 * 3600);
+    EXPECT_EQ(r.zone_used.abbreviation, "EDT");
+    EXPECT_EQ(r.zone_minutes, -240);
+    EXPECT_EQ(r.ut.day, 5);
+    EXPECT_EQ(r.ut.hour, 1);
+    EXPECT_EQ(r.ut.minute, 15);
+    EXPECT_EQ(r.longitude_degrees, -74.0);
+
+    const CommandLineParse doubled =
+        parse({"--fold", "Later", "--date", "1983-09-25", "--time", "02:30", "--zone",
+               "Europe/Paris", "--longitude", "2:20", "--latitude", "48:52"});
+    ASSERT_EQ(doubled.error, "");
+    EXPECT_EQ(doubled.command.request.zone_used.offset_seconds, 3600) << "the later, CET";
+    EXPECT_EQ(doubled.command.request.ut.hour, 1);
+
+    const CommandLineParse dialogue = parse({"--zone", "Asia/Kolkata", "--fold", "earlier"});
+    ASSERT_EQ(dialogue.error, "");
+    EXPECT_EQ(dialogue.command.action, CommandAction::dialogue);
+    EXPECT_EQ(dialogue.command.request.zone.name, "Asia/Kolkata");
+    EXPECT_EQ(dialogue.command.request.zone.fold, Fold::earlier);
+
+    const CommandLineParse batch = parse({"--fold", "later", "--batch", "-"});
+    ASSERT_EQ(batch.error, "") << "a batch takes the fold for its lines";
+    EXPECT_EQ(batch.command.fold, Fold::later);
+}
+
+TEST(CommandLineOptions, TheSvgOptions) {
+    const CommandLineParse cast =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0", "--format",
+               "svg", "--svg", "out.svg", "--chart", "north"});
+    ASSERT_EQ(cast.error, "");
+    EXPECT_EQ(cast.command.format, OutputFormat::svg);
+    EXPECT_STREQ(cast.command.svg_path, "out.svg");
+    EXPECT_EQ(cast.command.chart, ChartStyle::north);
+    EXPECT_EQ(parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"})
+                  .command.chart,
+              ChartStyle::south)
+        << "the default style";
+
+    const CommandLineParse batch = parse({"--chart=south", "--batch", "-", "--svg-dir", "charts"});
+    ASSERT_EQ(batch.error, "") << "--svg-dir and --chart go with a batch";
+    EXPECT_EQ(batch.command.action, CommandAction::batch);
+    EXPECT_STREQ(batch.command.svg_dir, "charts");
+    EXPECT_EQ(batch.command.chart, ChartStyle::south);
+}
+
 TEST(CommandLineOptions, VersionIsTheBannersVersion) {
     const std::string version = program_version();
     ASSERT_EQ(version.substr(0, 6), "velor ");
@@ -152,28 +207,39 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"-d", "1991-09-01"}, "velor: unknown option '-d'; see velor --help"},
         {{"--l", "0"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
-        {{"--zone"}, "velor: --zone needs a value: +HH:MM or -HH:MM"},
+        {{"--zone"}, "velor: --zone needs a value: +HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT"},
+        {{"--fold"}, "velor: --fold needs a value: earlier or later"},
+        {{"--fold", "first"}, "velor: --fold 'first': expected earlier or later"},
         {{"--date", "1991-09-01", "--time"}, "velor: --time needs a value: HH:MM"},
         {{"--batch"}, "velor: --batch needs a value: a file, or - for standard input"},
         {{"--print=yes"}, "velor: --print takes no value"},
-        {{"--date", "1991-9-1"},
-         "velor: --date '1991-9-1': expected YYYY-MM-DD, e.g. 1991-09-01, or -YYYY-MM-DD before "
-         "the era, e.g. -0044-03-15"},
+        {{"--date", "1991/9/1"},
+         "velor: --date '1991/9/1': expected YYYY-MM-DD, e.g. 1991-09-01 or 1991-9-1, or "
+         "-YYYY-MM-DD before the era, e.g. -0044-03-15"},
+        {{"--date", "2023-02-29"}, "velor: --date '2023-02-29': February has 28 days that year"},
         {{"--date", "7000-01-01"}, "velor: --date '7000-01-01': the year must be -6000 to 6000"},
         {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
-        {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 32"},
+        {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 31"},
         {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
-        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45"},
-        {{"--zone", "+5:30"}, "velor: --zone '+5:30': expected +HH:MM or -HH:MM, e.g. +05:30"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--zone", "+5:3"},
+         "velor: --zone '+5:3': expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
+        {{"--zone", "Asia/Kolkatta"},
+         "velor: --zone 'Asia/Kolkatta': unknown zone name; the closest are Asia/Kolkata, "
+         "Asia/Calcutta, Asia/Jakarta; or an offset such as +05:30, or LMT"},
         {{"--zone", "-13:00"}, "velor: --zone '-13:00': the offset must be -12:00 to +14:00"},
         {{"--longitude", "east"},
-         "velor: --longitude 'east': expected D:M or decimal degrees, e.g. 80:16, -64:30 or 80.27"},
+         "velor: --longitude 'east': expected D:M, D:M:S or decimal degrees, east positive, e.g. "
+         "80:16, 80:16:30E, -64:30 or 64.5W"},
+        {{"--latitude", "13:05E"},
+         "velor: --latitude '13:05E': expected D:M, D:M:S or decimal degrees, north positive, "
+         "e.g. 13:05, -33:52 or 13.08N"},
         {{"--longitude", "181"}, "velor: --longitude '181': the longitude must be -180 to 180 degrees"},
         {{"--latitude", "91:00"}, "velor: --latitude '91:00': the latitude must be -90 to 90 degrees"},
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json or dasa"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa or svg"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
         {{"--dasa=2"}, "velor: --dasa takes no value"},
         {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},
@@ -183,9 +249,11 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
          "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
         {{"--dasa-year", "360.0"},
          "velor: --dasa-year '360.0': expected 365.25, 365.2422, 365.256363 or 360"},
-        {{"--dasa-at", "2000-1-1"},
-         "velor: --dasa-at '2000-1-1': expected YYYY-MM-DD, e.g. 1991-09-01, or -YYYY-MM-DD before "
-         "the era, e.g. -0044-03-15"},
+        {{"--dasa-at", "2000/1/1"},
+         "velor: --dasa-at '2000/1/1': expected YYYY-MM-DD, e.g. 1991-09-01 or 1991-9-1, or "
+         "-YYYY-MM-DD before the era, e.g. -0044-03-15"},
+        {{"--dasa-at", "6100-02-29"},
+         "velor: --dasa-at '6100-02-29': February has 28 days that year"},
         {{"--dasa-at", "2000-13-01"}, "velor: --dasa-at '2000-13-01': the month must be 01 to 12"},
         {{"--dasa", "--dasa"}, "velor: --dasa given twice"},
         {{"--batch", "-", "--dasa"},
@@ -210,6 +278,28 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--jobs", "4", "--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
           "--latitude", "0"},
          "velor: --jobs goes with --batch: it sets how many lines are worked on at once"},
+        {{"--chart", "east"}, "velor: --chart 'east': expected south or north"},
+        {{"--svg"}, "velor: --svg needs a value: a file to write the SVG document to"},
+        {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},
+        {{"--svg-dir", ""}, "velor: --svg-dir '': expected a directory for the batch's SVG files"},
+        {{"--sv", "x"}, "velor: ambiguous option '--sv': --svg, --svg-dir"},
+        {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
+        {{"--batch", "-", "--svg", "x.svg"},
+         "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "
+         "lines"},
+        {{"--svg-dir", "d", "--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"},
+         "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE"},
+        {{"--chart", "north", "--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat",
+          "0"},
+         "velor: --chart draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir "
+         "DIR"},
+        {{"--chart", "north", "--batch", "-"},
+         "velor: --chart draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir "
+         "DIR"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--format", "svg", "--dasa"},
+         "velor: --dasa cannot be combined with --format svg: the SVG document holds the charts "
+         "alone"},
         {{"--date", "1991-09-01", "--date", "1991-09-02"}, "velor: --date given twice"},
         {{"--print", "--print"}, "velor: --print given twice"},
         {{"--batch", "a", "--batch", "b"}, "velor: --batch given twice"},
@@ -221,6 +311,13 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-09-01", "1991"},
          "velor: unexpected argument '1991'; the values are given with their options, see velor "
          "--help"},
+        {{"--name", "Ravi\xc2\x9b" "2J"},
+         "velor: --name 'Ravi\\xc2\\x9b2J': the name must hold no control characters"},
+        {{"--name", "Ravi\x9b" "2J\xc3("}, "velor: --name 'Ravi\\x9b2J\xc3(': the name must be valid UTF-8"},
+        {{"--help", "x"},
+         "velor: unexpected argument 'x'; the values are given with their options, see velor --help"},
+        {{"--version", "--name", "Ravi", "x"},
+         "velor: unexpected argument 'x'; the values are given with their options, see velor --help"},
         {{"--date", "1991-09-01", "--", "--time"},
          "velor: unexpected argument '--time'; the values are given with their options, see velor "
          "--help"},
@@ -237,6 +334,11 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
           "--latitude", "0"},
          "velor: --date 6000-12-31 --time 20:00 --zone -04:00: the UT instant falls outside the "
          "years -6000 to 6000"},
+        {{"--date", "2024-03-10", "--time", "2:30", "--zone", "America/New_York", "--longitude",
+          "-74", "--latitude", "40:43"},
+         "velor: --date 2024-03-10 --time 2:30 --zone America/New_York: America/New_York skips "
+         "this local time: its clock went from -05:00 (EST) to -04:00 (EDT); --fold earlier or "
+         "--fold later chooses"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> held = {"velor"};

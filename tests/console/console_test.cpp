@@ -1,10 +1,14 @@
 #include "console/console.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +34,30 @@ TEST(ConsoleAnswers, AnswerIsFirstCharacterOfEachLineAndBareEnterIsLineFeed) {
     EXPECT_EQ(read_answer(fed.console), 'h');  // a last line without line feed still answers
     EXPECT_EQ(read_answer(fed.console), std::nullopt);
     EXPECT_EQ(read_answer(fed.console), std::nullopt);  // end of input stays ended
+}
+
+TEST(ConsoleBytes, AScriptsCrLfIsOneEnterAndALoneCarriageReturnStays) {
+    struct Case {
+        std::string script;
+        std::vector<int> bytes;
+        const char* why;
+    } cases[] = {
+        {"a\r\nb\r\n", {'a', '\n', 'b', '\n'}, "CR LF line ends"},
+        {"\r\n\r\n", {'\n', '\n'}, "two bare Enters"},
+        {"a\rb", {'a', '\r', 'b'}, "a CR alone is kept"},
+        {"a\r", {'a', '\r'}, "a CR at the end of input is kept"},
+        {"\r\r\n", {'\r', '\n'}, "only the CR before the LF goes"},
+        {std::string(511, 'x') + "\r\n", {}, "the pair split by the buffer's end"},
+    };
+    cases[5].bytes.assign(511, 'x');
+    cases[5].bytes.push_back('\n');
+    for (const Case& c : cases) {
+        FedConsole fed(c.script);
+        std::vector<int> got;
+        for (int b = read_byte(fed.console); b != end_of_input; b = read_byte(fed.console))
+            got.push_back(b);
+        EXPECT_EQ(got, c.bytes) << c.why;
+    }
 }
 
 TEST(ConsoleAnswers, OnlyTheRestOfTheAnswersLineIsDiscardedNotKeysTypedAhead) {
@@ -115,6 +143,51 @@ TEST(ConsoleKeys, EndOfInputInsideASequenceIsEndOfInput) {
     for (const char* script : {"\x1b", "\x1b[", "\x1b[1;", "\x1bO"}) {
         FedConsole fed(script);
         EXPECT_EQ(read_key(fed.console), end_of_input) << script + 1;
+    }
+}
+
+// Whoever started the program may have left its input non-blocking: no
+// input yet is waited for, not taken as the end of input.
+TEST(ConsoleInput, NonBlockingInputIsWaitedFor) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK), 0);
+    std::thread later_answer([w = fds[1]] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(write(w, "y\n", 2), 2);
+        close(w);
+    });
+    Console console = make_console(fds[0], nullptr);
+    const std::optional<char> answer = read_answer(console);
+    const std::optional<char> after = read_answer(console);
+    later_answer.join();
+    close(fds[0]);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_EQ(after, std::nullopt) << "the end of input is still the end";
+}
+
+// Output nobody can read ends the input: a dialogue that cannot be seen
+// goes no further, and the reason is kept for the exit.
+TEST(ConsoleInput, OutputThatCannotBeWrittenEndsTheInput) {
+    struct Case {
+        bool buffered;
+        const char* script;
+        const char* when;
+    } cases[] = {
+        {true, "y\n", "buffered, the write fails when flushed before the next read(2)"},
+        {false, "y\nn\n", "unbuffered, it has failed already: the next answer read ahead is not taken"},
+    };
+    for (const Case& c : cases) {
+        FedConsole fed(c.script);
+        std::FILE* full = std::fopen("/dev/full", "w");
+        if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+        if (!c.buffered) std::setvbuf(full, nullptr, _IONBF, 0);
+        fed.console.output = full;
+        EXPECT_EQ(read_answer(fed.console), 'y') << "nothing written yet";
+        std::fputs("Is this Correct?", full);
+        EXPECT_EQ(read_answer(fed.console), std::nullopt) << c.when;
+        EXPECT_EQ(fed.console.output_error, ENOSPC) << c.when;
+        std::fclose(full);
     }
 }
 

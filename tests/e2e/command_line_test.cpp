@@ -99,8 +99,8 @@ const std::vector<SameHoroscope>& same_horoscopes() {
          {"--date", "2024-01-01", "--time", "05:00", "--zone", "+14:00", "--longitude", "-157:51",
           "--latitude", "1:52", "--name", "Kiritimati"},
          {2023, 12, 31, 15, 0, -157, -51, 1, 52}, "Kiritimati"},
-        {"UT, day 32 counting on into February, no name",
-         {"--date", "1990-01-32", "--time", "05:07", "--longitude", "0", "--latitude", "0"},
+        {"UT, one-digit month, day and hour, no name",
+         {"--date", "1990-2-1", "--time", "5:07", "--longitude", "0", "--latitude", "0"},
          {1990, 2, 1, 5, 7, 0, 0, 0, 0}, ""},
         {"6000 BC, the first minute",
          {"--date", "-6000-01-01", "--time", "00:00", "--zone", "+00:00", "--longitude", "0:1",
@@ -197,7 +197,7 @@ std::string batch_line(int i) {
     const int latitude = (i * 13) % 90 * (i % 3 == 0 ? -1 : 1);
     char text[128];
     std::snprintf(text, sizeof text, "%s%04d-%02d-%02d,%02d:%02d,%s,%d:%02d,%d.%d,n%d, of %d",
-                  year < 0 ? "-" : "", year < 0 ? -year : year, 1 + i % 12, 1 + i % 32, i % 24,
+                  year < 0 ? "-" : "", year < 0 ? -year : year, 1 + i % 12, 1 + i % 28, i % 24,
                   (i * 7) % 60, zones[i % 7], longitude, i % 60, latitude, i % 10, i, i % 5);
     return text;
 }
@@ -207,6 +207,7 @@ TEST(CommandLine, ABatchOfAThousandLinesGivesAThousandObjectsAndNamesItsBadLines
     std::vector<std::string> good;
     int number = 1;
     std::vector<std::string> expected_errors;
+    std::vector<int> good_lines, bad_lines;  // line numbers in the input
     for (int i = 0; i < 1000; ++i) {
         if (i % 250 == 125) {
             input += "\n";
@@ -215,10 +216,12 @@ TEST(CommandLine, ABatchOfAThousandLinesGivesAThousandObjectsAndNamesItsBadLines
             ++number;
             expected_errors.push_back("velor: line " + std::to_string(number) +
                                       ": date '1991-13-01': the month must be 01 to 12");
+            bad_lines.push_back(number);
         }
         good.push_back(batch_line(i));
         input += good.back() + "\n";
         ++number;
+        good_lines.push_back(number);
     }
     input += std::string(1500, '9') + "\n";
     ++number;
@@ -231,8 +234,25 @@ TEST(CommandLine, ABatchOfAThousandLinesGivesAThousandObjectsAndNamesItsBadLines
     std::string errors;
     for (const std::string& e : expected_errors) errors += e + "\n";
     EXPECT_EQ(from_file.err, errors);
-    const std::vector<std::string> objects = split_lines(from_file.out);
+    // One output line for each line that is neither blank nor a comment, in
+    // input order, each naming its line: the horoscopes, and an error object
+    // for each bad line.
+    const std::vector<std::string> outputs = split_lines(from_file.out);
+    ASSERT_EQ(outputs.size(), 1005u);
+    std::vector<std::string> objects;
+    for (const std::string& o : outputs) {
+        if (o.find("\"error\":") == std::string::npos && objects.size() < good_lines.size()) {
+            const std::string line = "{\"line\":" + std::to_string(good_lines[objects.size()]) + ",";
+            EXPECT_EQ(o.substr(0, line.size()), line);
+            objects.push_back("{" + o.substr(line.size()));
+        }
+    }
     ASSERT_EQ(objects.size(), 1000u);
+    EXPECT_EQ(outputs[static_cast<std::size_t>(bad_lines[0] - 3)],
+              "{\"line\":" + std::to_string(bad_lines[0]) +
+                  ",\"error\":\"date '1991-13-01': the month must be 01 to 12\"}");
+    EXPECT_EQ(outputs.back(), "{\"line\":" + std::to_string(number) +
+                                  ",\"error\":\"longer than 1024 bytes; the line is skipped\"}");
 
     const ProgramRun from_input = run_velor_with({"--batch", "-"}, input);
     EXPECT_EQ(from_input.status, 1);
@@ -296,17 +316,34 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         {{"--l", "13:05"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
         {{"--date", "91-09-01"},
-         "velor: --date '91-09-01': expected YYYY-MM-DD, e.g. 1991-09-01, or -YYYY-MM-DD before the "
-         "era, e.g. -0044-03-15"},
+         "velor: --date '91-09-01': expected YYYY-MM-DD, e.g. 1991-09-01 or 1991-9-1, or "
+         "-YYYY-MM-DD before the era, e.g. -0044-03-15"},
         {{"--date", "-6001-01-01"}, "velor: --date '-6001-01-01': the year must be -6000 to 6000"},
         {{"--date", "1991-00-01"}, "velor: --date '1991-00-01': the month must be 01 to 12"},
-        {{"--date", "1991-01-33"}, "velor: --date '1991-01-33': the day must be 01 to 32"},
-        {{"--time", "7:30"}, "velor: --time '7:30': expected HH:MM, e.g. 05:45"},
+        {{"--date", "1991-01-33"}, "velor: --date '1991-01-33': the day must be 01 to 31"},
+        {{"--date", "2024-02-30"}, "velor: --date '2024-02-30': February has 29 days that year"},
+        {{"--date", "2023-02-29"}, "velor: --date '2023-02-29': February has 28 days that year"},
+        {{"--time", "7h30"}, "velor: --time '7h30': expected HH:MM, e.g. 05:45 or 5:45"},
         {{"--time", "12:60"}, "velor: --time '12:60': the minute must be 00 to 59"},
         {{"--zone", "+14:30"}, "velor: --zone '+14:30': the offset must be -12:00 to +14:00"},
-        {{"--zone", "IST"}, "velor: --zone 'IST': expected +HH:MM or -HH:MM, e.g. +05:30"},
-        {{"--longitude", "80:16E"},
-         "velor: --longitude '80:16E': expected D:M or decimal degrees, e.g. 80:16, -64:30 or 80.27"},
+        {{"--zone", "Asia/Kolkatta"},
+         "velor: --zone 'Asia/Kolkatta': unknown zone name; the closest are Asia/Kolkata, "
+         "Asia/Calcutta, Asia/Jakarta; or an offset such as +05:30, or LMT"},
+        {{"--fold", "both"}, "velor: --fold 'both': expected earlier or later"},
+        {{"--longitude", "80:16N"},
+         "velor: --longitude '80:16N': expected D:M, D:M:S or decimal degrees, east positive, e.g. "
+         "80:16, 80:16:30E, -64:30 or 64.5W"},
+        {{"--latitude", "north"},
+         "velor: --latitude 'north': expected D:M, D:M:S or decimal degrees, north positive, e.g. "
+         "13:05, -33:52 or 13.08N"},
+        {with(place, {"--date", "1983-09-25", "--time", "02:30", "--zone", "Europe/Paris"}),
+         "velor: --date 1983-09-25 --time 02:30 --zone Europe/Paris: Europe/Paris shows this local "
+         "time twice, at +02:00 (CEST) and at +01:00 (CET); --fold earlier or --fold later "
+         "chooses"},
+        {with(place, {"--date", "2024-03-10", "--time", "02:30", "--zone", "America/New_York"}),
+         "velor: --date 2024-03-10 --time 02:30 --zone America/New_York: America/New_York skips "
+         "this local time: its clock went from -05:00 (EST) to -04:00 (EDT); --fold earlier or "
+         "--fold later chooses"},
         {{"--longitude", "-180.01"},
          "velor: --longitude '-180.01': the longitude must be -180 to 180 degrees"},
         {{"--latitude", "13:60"}, "velor: --latitude '13:60': the minutes must be 0 to 59"},
@@ -315,7 +352,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
         {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
-        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json or dasa"},
+        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa or svg"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-year", "365"}),
          "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-at", "2000-01-01"}),
@@ -329,9 +366,19 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --batch cannot be combined with --print: a batch takes every horoscope from its lines"},
         {{"--batch", "/nonexistent/batch.csv"},
          "velor: --batch '/nonexistent/batch.csv': cannot open it: No such file or directory"},
+        {{"--batch", "/tmp"}, "velor: --batch '/tmp': cannot open it: Is a directory"},
         {{"1991-09-01"},
          "velor: unexpected argument '1991-09-01'; the values are given with their options, see "
          "velor --help"},
+        {{"--help", "me"},
+         "velor: unexpected argument 'me'; the values are given with their options, see velor --help"},
+        {{"--version", "--name", "x", "1.01"},
+         "velor: unexpected argument '1.01'; the values are given with their options, see velor "
+         "--help"},
+        {{"--longitude", std::string(309, '1')},
+         "velor: --longitude '" + std::string(309, '1') + "': the longitude must be -180 to 180 degrees"},
+        {{"--name", "Ravi\xc2\x9b" "31m"},
+         "velor: --name 'Ravi\\xc2\\x9b31m': the name must hold no control characters"},
         {with(place, {"--time", "12:00"}), "velor: --date YYYY-MM-DD is required; see velor --help"},
         {with(place, {"--date", "1991-09-01"}), "velor: --time HH:MM is required; see velor --help"},
         {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0"},
@@ -358,7 +405,10 @@ TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = run_velor_with({"--help"});
     expect_success(help, "--help");
     EXPECT_EQ(help.out.substr(0, 13), "Usage: velor\n");
-    EXPECT_NE(help.out.find("Example:\n  velor --date "), std::string::npos);
+    EXPECT_NE(help.out.find("Examples:\n  velor --date "), std::string::npos);
+    for (const char* option : {"--date", "--time", "--zone", "--fold", "--longitude",
+                               "--latitude", "--name", "--format", "--print", "--batch"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     const ProgramRun version = run_velor_with({"--version"});
     expect_success(version, "--version");
     EXPECT_EQ(version.out, "velor 1.01\n");

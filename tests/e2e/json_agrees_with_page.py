@@ -181,6 +181,8 @@ def summary(jsonl_path):
     with open(jsonl_path, encoding="utf-8") as f:
         for line in f:
             h = json.loads(line)
+            if "error" in h:  # a bad line's place in the batch
+                continue
             l, u = h["local"], h["ut"]
             out.append("%s|%d-%02d-%02d %02d:%02d:%02d %+d|%d-%02d-%02d %02d:%02d:%02d|%s" % (
                 h["name"], l["year"], l["month"], l["day"], l["hour"], l["minute"], l["second"],

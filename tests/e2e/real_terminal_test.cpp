@@ -4,14 +4,18 @@
 // records `stty -g` of its terminal before and after the program, so that
 // the tests see whether the key mode of the fields is undone however the
 // program ends.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,13 +78,19 @@ enum class Pane {
     // An interactive bash with job control, for Ctrl-Z and fg; the test
     // types the commands.
     interactive_shell,
+    // The program as `velor | head -c 300` under sh: its standard output
+    // goes away while a field is typed.
+    program_into_head,
+    // The program run again and again, run n recording before.n, after.n,
+    // status.n and its process id in pid.n, for signals sent from outside.
+    program_in_turns,
 };
 
 // One tmux server of its own, with one pane; the server dies with this
 // object.
 class Terminal {
 public:
-    explicit Terminal(Pane pane = Pane::program) {
+    explicit Terminal(Pane pane = Pane::program, int turns = 0) {
         char pattern[] = "/tmp/velor-tmux-XXXXXX";
         if (mkdtemp(pattern) == nullptr) {
             ADD_FAILURE() << "mkdtemp failed";
@@ -88,15 +98,35 @@ public:
         }
         dir_ = pattern;
         socket_ = dir_ + "/socket";
-        std::ofstream(dir_ + "/pane.sh")
-            << (pane == Pane::program_ignoring_interrupt ? "trap '' INT\n" : "trap : INT\n")
-            << "export VELOR_PRINTER='" << dir_ << "/velor.prn'\n"
-            << "stty -g > before\n"
-            << "'" << VELOR_BINARY << "' 2> stderr\n"
-            << "echo $? > status.part\n"
-            << "stty -g > after\n"
-            << "mv status.part status\n"
-            << "exec sleep 600\n";
+        const std::string program = "'" + std::string(VELOR_BINARY) + "'";
+        std::ofstream script(dir_ + "/pane.sh");
+        script << (pane == Pane::program_ignoring_interrupt ? "trap '' INT\n" : "trap : INT\n")
+               << "export VELOR_PRINTER='" << dir_ << "/velor.prn'\n"
+               << "ulimit -c 0\n";  // signals that dump core leave no files
+        if (pane == Pane::program_in_turns) {
+            script << "i=0\n"
+                   << "while [ $i -lt " << turns << " ]; do\n"
+                   << "  stty -g > before.$i\n"
+                   << "  sh -c 'echo $$ > pid.part && mv pid.part pid.$1; exec \"$0\"' " << program
+                   << " $i 2> stderr.$i\n"
+                   << "  echo $? > status.part\n"
+                   << "  stty -g > after.$i\n"
+                   << "  mv status.part status.$i\n"
+                   << "  i=$((i + 1))\n"
+                   << "done\n";
+        } else {
+            script << "stty -g > before\n";
+            if (pane == Pane::program_into_head) {
+                script << "{ " << program << " 2> stderr; echo $? > status.part; } | head -c 300\n";
+            } else {
+                script << program << " 2> stderr\n"
+                       << "echo $? > status.part\n";
+            }
+            script << "stty -g > after\n"
+                   << "mv status.part status\n";
+        }
+        script << "exec sleep 600\n";
+        script.close();
         const std::string command = pane == Pane::interactive_shell
                                         ? "env PS1='$ ' bash --norc --noprofile -i"
                                         : "sh " + dir_ + "/pane.sh";
@@ -106,8 +136,13 @@ public:
     }
     ~Terminal() {
         tmux({"kill-server"});
-        for (const char* name : {"pane.sh", "before", "after", "status", "status.part", "stderr", "velor.prn", "socket"})
-            std::remove((dir_ + "/" + name).c_str());
+        if (DIR* dir = opendir(dir_.c_str())) {
+            while (const dirent* entry = readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") std::remove((dir_ + "/" + name).c_str());
+            }
+            closedir(dir);
+        }
         rmdir(dir_.c_str());
     }
     Terminal(const Terminal&) = delete;
@@ -143,16 +178,57 @@ public:
 
     // The program's exit status as the pane's shell saw it (128 + the
     // signal when a signal ended it), or -1 if it did not end in time.
-    int wait_for_end() const {
+    int wait_for_end(const std::string& name = "status") const {
+        const std::string text = wait_for_file(name);
+        return text.empty() ? -1 : std::atoi(text.c_str());
+    }
+
+    // The contents of a file the pane writes, once it is there and not
+    // empty; empty (and a failure) if it never is.
+    std::string wait_for_file(const std::string& name) const {
         const auto deadline = std::chrono::steady_clock::now() + wait_limit;
         while (std::chrono::steady_clock::now() < deadline) {
             bool exists = false;
-            const std::string status = read_file(dir_ + "/status", &exists);
-            if (exists && !status.empty()) return std::atoi(status.c_str());
+            const std::string text = read_file(dir_ + "/" + name, &exists);
+            if (exists && !text.empty()) return text;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ADD_FAILURE() << "the program did not end; the screen shows:\n" << screen();
-        return -1;
+        ADD_FAILURE() << name << " never came: the program did not end; the screen shows:\n" << screen();
+        return "";
+    }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Waits until the pane's terminal has these settings.
+    bool wait_for_settings(const std::string& wanted, const std::string& what) const {
+        const auto deadline = std::chrono::steady_clock::now() + wait_limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (settings() == wanted) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ADD_FAILURE() << "the terminal never got " << what << "; the screen shows:\n" << screen();
+        return false;
+    }
+
+    // Waits until the screen shows text at least `times` times.
+    bool wait_for_count(const std::string& text, int times) const {
+        const auto deadline = std::chrono::steady_clock::now() + wait_limit;
+        int seen = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            seen = occurrences(screen(), text);
+            if (seen >= times) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ADD_FAILURE() << "the screen showed \"" << text << "\" " << seen << " times, not " << times
+                      << "; it shows:\n" << screen();
+        return false;
+    }
+
+    static int occurrences(const std::string& screen, const std::string& text) {
+        int count = 0;
+        for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1))
+            ++count;
+        return count;
     }
 
     std::string file(const std::string& name) const { return read_file(dir_ + "/" + name); }
@@ -170,10 +246,10 @@ public:
 
     // Waits until the program has switched its terminal to reading single
     // keys, as it does in every field.
-    bool wait_for_key_mode() const {
+    bool wait_for_key_mode(const std::string& before_file = "before") const {
         const auto deadline = std::chrono::steady_clock::now() + wait_limit;
         while (std::chrono::steady_clock::now() < deadline) {
-            const std::string before = file("before");
+            const std::string before = file(before_file);
             if (!before.empty() && settings() != before) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -348,6 +424,139 @@ TEST(RealTerminal, CtrlZInAFieldThenFgGoesOnEditing) {
     EXPECT_EQ(t.wait_for_end(), 0);
     EXPECT_EQ(t.file("stderr"), "");
     EXPECT_EQ(t.file("after"), t.file("before")) << "stty -g after the program differs";
+}
+
+// Started through a one-line #!/bin/sh wrapper, the program is no direct
+// child of the shell: on Ctrl-Z the wrapper stops first and the shell takes
+// the terminal back before the program's own handler has run. Stopped again
+// and again, by Ctrl-Z and by kill -STOP to the whole job, and brought back
+// with fg each time, the field gets its key mode back at once and is drawn
+// again with what it holds, and the terminal is as it was at the end.
+TEST(RealTerminal, StoppedThroughAWrapperScriptAndBroughtBackManyTimes) {
+    SKIP_WITHOUT_TMUX();
+    if (run_command({"bash", "--version"}).status != 0) GTEST_SKIP() << "no bash for job control";
+    const Terminal t(Pane::interactive_shell);
+    {
+        std::ofstream wrapper(t.path("wrapper.sh"));
+        wrapper << "#!/bin/sh\n"
+                << "echo $$ > wrapper.pid\n"
+                << t.program_command() << "\n"
+                << "echo $? > status.part\n";
+    }
+    chmod(t.path("wrapper.sh").c_str(), 0755);
+    ASSERT_TRUE(t.wait_for("$ "));
+    t.type("stty -g > before");
+    t.keys({"Enter"});
+    t.type("./wrapper.sh");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("'H'<CR> for help:"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Enter year and <CR>:1991"));
+    ASSERT_TRUE(t.wait_for_key_mode());
+    t.keys({"BSpace", "BSpace", "BSpace", "BSpace", "1", "9"});
+    ASSERT_TRUE(t.wait_for_count("Enter year and <CR>:19 ", 1));  // 91 erased, the blanks left
+    const std::string key_mode = t.settings();
+    const pid_t job = std::atoi(t.file("wrapper.pid").c_str());
+    ASSERT_GT(job, 0);
+
+    constexpr int stops = 16;
+    for (int i = 1; i <= stops; ++i) {
+        const bool by_kill = i % 4 == 0;
+        if (by_kill) {
+            kill(-job, SIGSTOP);
+        } else {
+            t.keys({"C-z"});
+        }
+        ASSERT_TRUE(t.wait_for_count("Stopped", i)) << "stop " << i;
+        t.type("fg");
+        t.keys({"Enter"});
+        // Each continuation draws the field again on the row below the
+        // shell's: the prompt and the 19 held.
+        ASSERT_TRUE(t.wait_for_count("Enter year and <CR>:19", 1 + i))
+            << "stop " << i << (by_kill ? " (kill -STOP)" : " (Ctrl-Z)") << ": the field was not drawn again";
+        ASSERT_TRUE(t.wait_for_settings(key_mode, "the key mode back"))
+            << "stop " << i << (by_kill ? " (kill -STOP)" : " (Ctrl-Z)");
+    }
+    t.keys({"2", "0", "Enter"});
+    ASSERT_TRUE(t.wait_for("Enter month(1-12) and <CR>:9"));
+    EXPECT_TRUE(shows_line(t.screen(), "Enter year and <CR>:1920")) << t.screen();
+    for (int i = 0; i < 8; ++i) t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Name of person or subject:"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Type Y and <CR> to accept:"));
+    EXPECT_NE(t.screen().find("Wednesday, 1920 September  1"), std::string::npos) << t.screen();
+    t.keys({"q", "Enter"});
+    ASSERT_TRUE(t.wait_for("You use it at your own risk."));
+    ASSERT_FALSE(t.wait_for_file("status.part").empty());
+    t.type("stty -g > after; mv status.part status");
+    t.keys({"Enter"});
+    EXPECT_EQ(t.wait_for_end(), 0);
+    EXPECT_EQ(t.file("stderr"), "");
+    EXPECT_EQ(t.file("after"), t.file("before")) << "stty -g after the program differs";
+}
+
+// velor | head -c 300 under sh: head has gone by the time a key is echoed in
+// the year field. The write fails instead of ending the program by SIGPIPE,
+// the run ends with status 1 and says why, and the terminal is restored.
+TEST(RealTerminal, StandardOutputGoneInAFieldEndsTheRunWithTheTerminalRestored) {
+    SKIP_WITHOUT_TMUX();
+    const Terminal t(Pane::program_into_head);
+    // head writes through stdio: only whole lines reach the screen at once.
+    ASSERT_TRUE(t.wait_for("VELOR: HINDU HOROSCOPE CASTING PROGRAM"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Enter BC year"));  // within the 300 bytes head lets through
+    ASSERT_TRUE(t.wait_for_key_mode());
+    // Every key writes to the pipe: a Backspace erases, a digit is echoed.
+    // The first write after head has gone fails.
+    bool ended = false;
+    for (int i = 0; i < 50 && !ended; ++i) {
+        t.keys({i % 2 == 0 ? "BSpace" : "7"});
+        pause_ms(100);
+        ended = !t.file("status").empty();
+    }
+    EXPECT_EQ(t.wait_for_end(), 1) << "141 would be SIGPIPE";
+    EXPECT_EQ(t.file("stderr"), "velor: cannot write to standard output: Broken pipe\n");
+    EXPECT_EQ(t.file("after"), t.file("before")) << "stty -g after the program differs";
+}
+
+// Each signal whose default action ends the program, sent from outside
+// while the year field is typed: the program ends by that signal, and the
+// terminal has its settings back. SIGPIPE is ignored: the field goes on.
+TEST(RealTerminal, EverySignalThatEndsTheProgramInAFieldRestoresTheTerminal) {
+    SKIP_WITHOUT_TMUX();
+    std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                                SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGALRM, SIGTERM, SIGSTKFLT,
+                                SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,
+                                SIGRTMIN, SIGRTMIN + 1, SIGRTMAX, SIGPIPE};
+    // A signal the runtime handles itself (the sanitizer build's handlers
+    // for the faults, in this runner and in the program alike) is left to it.
+    std::erase_if(signals, [](int sig) {
+        if (sig == SIGPIPE) return false;  // ignored here for the runs through pipes
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        return now.sa_handler != SIG_DFL || (now.sa_flags & SA_SIGINFO) != 0;
+    });
+    const Terminal t(Pane::program_in_turns, static_cast<int>(signals.size()));
+    for (std::size_t i = 0; i < signals.size(); ++i) {
+        const int sig = signals[i];
+        const std::string turn = std::to_string(i);
+        const std::string name = std::to_string(sig) + " (" + strsignal(sig) + ")";
+        const pid_t pid = std::atoi(t.wait_for_file("pid." + turn).c_str());
+        ASSERT_GT(pid, 0) << name;
+        t.keys({"Enter"});  // the title, then the year field
+        ASSERT_TRUE(t.wait_for_key_mode("before." + turn)) << name;
+        kill(pid, sig);
+        if (sig == SIGPIPE) {
+            pause_ms(300);
+            EXPECT_EQ(t.file("status." + turn), "") << "SIGPIPE ended the program";
+            kill(pid, SIGTERM);
+            EXPECT_EQ(t.wait_for_end("status." + turn), 128 + SIGTERM) << name;
+        } else {
+            EXPECT_EQ(t.wait_for_end("status." + turn), 128 + sig) << name;
+        }
+        EXPECT_EQ(t.file("after." + turn), t.file("before." + turn))
+            << name << ": stty -g after the program differs";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include "zones/zone_readings.h"
+
+#include <date/tz.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace velor {
+namespace {
+
+namespace tz = date;
+using Seconds = std::chrono::seconds;
+
+// The DayTime epoch, 1899-12-31 12:00, in the library's seconds from 1970.
+constexpr std::int64_t day_time_epoch_seconds = -2209032000;
+constexpr std::int64_t day_seconds = 86400;
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+tz::local_seconds local_seconds_of(DayTime t) {
+    return tz::local_seconds{
+        Seconds{day_time_epoch_seconds + std::int64_t{t.day} * day_seconds + t.seconds}};
+}
+
+ZoneOffset offset_of(const tz::sys_info& info) {
+    ZoneOffset offset;
+    offset.seconds = static_cast<int>(info.offset.count());
+    const bool numeric = !info.abbrev.empty() && (info.abbrev[0] == '+' || info.abbrev[0] == '-');
+    if (!numeric) offset.abbreviation = info.abbrev;
+    return offset;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_but_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const std::size_t change = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, change});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Gregorian years share every date's weekday when they begin on the same
+// weekday and are both leap or both common.
+bool same_calendar(tz::year a, tz::year b) {
+    return a.is_leap() == b.is_leap() &&
+           tz::weekday{tz::local_days{a / 1 / 1}} == tz::weekday{tz::local_days{b / 1 / 1}};
+}
+
+// The zone files list transitions up to a last year (2037 in most) and leave
+// later years to a rule the library does not read. A local time after that
+// year is read in the latest listed year with the same calendar, so that a
+// rule such as "second Sunday in March" falls on the same dates.
+tz::local_seconds within_listed_years(const tz::time_zone& zone, tz::local_seconds t) {
+    const tz::sys_info last = zone.get_info(tz::sys_days{tz::year{9999} / 1 / 1});
+    const tz::year last_year = tz::year_month_day{tz::floor<tz::days>(last.begin)}.year();
+    const tz::local_days day = tz::floor<tz::days>(t);
+    const tz::year year = tz::year_month_day{day}.year();
+    // Only a clock that still changed in its last listed years needs it.
+    if (year <= last_year || last.begin < tz::sys_days{tz::year{2037} / 1 / 1}) return t;
+    for (tz::year y = last_year; y > last_year - tz::years{28}; --y) {
+        if (same_calendar(y, year))
+            return t - (tz::local_days{year / 1 / 1} - tz::local_days{y / 1 / 1});
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string database_zone_name(std::string_view written) {
+    const tz::tzdb& db = tz::get_tzdb();
+    std::string found;
+    int matches = 0;
+    for (const tz::time_zone& zone : db.zones) {
+        if (zone.name() == written) return zone.name();
+        if (same_but_case(zone.name(), written)) {
+            found = zone.name();
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : std::string();
+}
+
+std::vector<std::string> closest_zone_names(std::string_view written, std::size_t count) {
+    struct Candidate {
+        std::size_t distance;
+        std::string_view name;
+    };
+    std::vector<Candidate> candidates;
+    for (const tz::time_zone& zone : tz::get_tzdb().zones) {
+        const std::string_view name = zone.name();
+        const std::size_t slash = name.rfind('/');
+        std::size_t distance = edit_distance(written, name);
+        if (slash != std::string_view::npos)
+            distance = std::min(distance, edit_distance(written, name.substr(slash + 1)));
+        candidates.push_back({distance, name});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < candidates.size() && i < count; ++i)
+        names.emplace_back(candidates[i].name);
+    return names;
+}
+
+LocalTimeInZone read_local_time(const std::string& zone_name, DayTime local) {
+    const tz::time_zone& zone = *tz::locate_zone(zone_name);
+    const tz::local_info info = zone.get_info(within_listed_years(zone, local_seconds_of(local)));
+    LocalTimeInZone reading;
+    reading.first = offset_of(info.first);
+    switch (info.result) {
+        case tz::local_info::unique: reading.reading = LocalReading::unique; break;
+        case tz::local_info::ambiguous:
+            reading.reading = LocalReading::ambiguous;
+            reading.second = offset_of(info.second);
+            break;
+        default:
+            reading.reading = LocalReading::gap;
+            reading.second = offset_of(info.second);
+            break;
+    }
+    return reading;
+}
+
+DayTime ut_instant(DayTime local, int offset_seconds) {
+    const std::int64_t total = std::int64_t{local.seconds} - offset_seconds;
+    const std::int64_t days = floor_div(total, day_seconds);
+    return DayTime{static_cast<std::int32_t>(local.day + days),
+                   static_cast<std::int32_t>(total - days * day_seconds)};
+}
+
+int mean_time_offset_seconds(double longitude_degrees) {
+    // 15 degrees an hour: 240 seconds of time for each degree.
+    return static_cast<int>(std::lround(longitude_degrees * 240.0));
+}
+
+std::string offset_text(int seconds) {
+    const char sign = seconds < 0 ? '-' : '+';
+    const int magnitude = seconds < 0 ? -seconds : seconds;
+    char text[16];
+    if (magnitude % 60 == 0) {
+        std::snprintf(text, sizeof text, "%c%02d:%02d", sign, magnitude / 3600,
+                      magnitude / 60 % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%c%02d:%02d:%02d", sign, magnitude / 3600,
+                      magnitude / 60 % 60, magnitude % 60);
+    }
+    return text;
+}
+
+}  // namespace velor
