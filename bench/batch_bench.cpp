@@ -43,22 +43,26 @@ void BM_BatchLine(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchLine)->Unit(benchmark::kMicrosecond);
 
-// The JSON line alone, from records computed beforehand.
+// The JSON line alone, from the records and almanac dates computed
+// beforehand.
 void BM_HoroscopeJson(benchmark::State& state) {
     std::vector<HoroscopeRequest> requests;
     std::vector<Horoscope> records;
+    std::vector<TamilAlmanacDate> almanac_dates;
     for (const std::string& text : bench::distinct_batch_lines()) {
         HoroscopeRequest request;
         parse_batch_line(text, BatchSettings{}, request);
         requests.push_back(request);
         records.push_back(cast_record(request));
+        almanac_dates.push_back(request_tamil_almanac(request));
     }
     std::string out;
     std::size_t k = 0;
     for (auto _ : state) {
         out.clear();
         const std::size_t i = k++ % records.size();
-        append_horoscope_json(out, requests[i], records[i]);
+        append_batch_horoscope_json(out, static_cast<long>(i + 1), requests[i], records[i],
+                                    almanac_dates[i]);
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -193,10 +193,13 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
         if (parse.kind == BatchLineKind::horoscope) {
             if (const std::string notice = zone_notice(request); !notice.empty())
                 err += prefix + notice + "\n";
+            request.ayanamsa = settings.ayanamsa;
+            request.sunset = settings.sunset;
             const Horoscope horoscope = cast_record(request);
             const bool charted = settings.charts.directory == nullptr ||
                                  write_batch_svg(settings.charts, number, request, horoscope, err);
-            append_batch_horoscope_json(out, number, request, horoscope);
+            append_batch_horoscope_json(out, number, request, horoscope,
+                                        request_tamil_almanac(request));
             out.push_back('\n');
             return !charted;
         }

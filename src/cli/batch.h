@@ -46,6 +46,8 @@ struct BatchCharts {
 struct BatchSettings {
     Fold fold = Fold::none;  // --fold: the reading of ambiguous and missing local times
     BatchCharts charts{};    // --svg-dir, --chart
+    AyanamsaChoice ayanamsa = velor_ayanamsa();           // --ayanamsa: the zodiac cast in
+    SunriseDefinition sunset = SunriseDefinition::hindu;  // --sunrise: for the almanac date
 };
 
 // A line "date,time,zone,longitude,latitude,name": the name is all that

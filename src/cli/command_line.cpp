@@ -7,6 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "almanac/panchangam.h"
+#include "base/angles.h"
+#include "calendar/gregorian.h"
+#include "cli/almanac_output.h"
 #include "cli/batch.h"
 #include "cli/batch_jobs.h"
 #include "cli/dasa_request.h"
@@ -14,6 +18,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/request.h"
+#include "dialogue/main_flow.h"
 #include "report/dasa_table.h"
 #include "cli/svg_output.h"
 #include "dialogue/main_flow.h"
@@ -34,15 +39,21 @@ constexpr const char* usage_text =
     "             [--format page|printer|json|dasa|svg] [--print]\n"
     "             [--dasa [--dasa-depth N] [--dasa-year DAYS] [--dasa-at YYYY-MM-DD]]\n"
     "             [--svg FILE] [--chart south|north]\n"
-    "       velor --zone ZONE [--fold earlier|later]\n"
+    "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "       velor [--zone ZONE [--fold earlier|later]] [--ayanamsa NAME]\n"
     "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
-    "             [--chart south|north] [--jobs N]\n"
+    "             [--chart south|north] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             [--jobs N]\n"
+    "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
+    "             [--zone ZONE] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             [--format text|json]\n"
     "       velor --help | --version\n"
     "\n"
     "Without arguments velor asks for the entries in a dialogue, the time in UT;\n"
-    "with --zone alone, the time on that zone's clock. With the entries given it\n"
-    "casts one horoscope, or one per line of a batch, and writes it to standard\n"
-    "output.\n"
+    "with --zone alone, the time on that zone's clock; with --ayanamsa, cast in\n"
+    "that zodiac. With the entries given it casts one horoscope, or one per line\n"
+    "of a batch, and writes it to standard output; --panchangam writes the\n"
+    "almanac of a day instead.\n"
     "\n"
     "  --date YYYY-MM-DD  local date, Gregorian, year -6000 to 6000 in four digits,\n"
     "                     a leading - before the era (-0044-03-15 is 44 BC, 0000 is\n"
@@ -75,9 +86,10 @@ constexpr const char* usage_text =
     "                     top)\n"
     "  --print            also append the page to the printer stream (the file in\n"
     "                     VELOR_PRINTER, or velor.prn)\n"
-    "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude: the\n"
-    "                     balance at birth and the periods of the 120 years, after\n"
-    "                     the page (in JSON a dasa member), in local time of --zone\n"
+    "  --dasa             the Vimshottari dasa from the Moon's sidereal longitude:\n"
+    "                     the balance at birth and the periods of the 120 years,\n"
+    "                     after the page (in JSON a dasa member), in the local time\n"
+    "                     of --zone\n"
     "  --dasa-depth N     1 mahadasas, 2 (default) and antardasas, 3 and\n"
     "                     pratyantardasas\n"
     "  --dasa-year DAYS   the year of the dasa: 365.25 (default), 365.2422,\n"
@@ -93,6 +105,18 @@ constexpr const char* usage_text =
     "  --jobs N           with --batch, work on the lines in N threads, 1 to 1024\n"
     "                     (default: one per processor the program may use); the\n"
     "                     output is the same for every N\n"
+    "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
+    "                     program's own, the horoscope's default), lahiri (the\n"
+    "                     panchangam's default), raman, krishnamurti, fagan-bradley,\n"
+    "                     tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
+    "                     at 0h UT of a date); alone, it starts the dialogue in it\n"
+    "  --sunrise DEF      hindu (default: the centre of the Sun on the horizon, no\n"
+    "                     refraction) or visible (the upper limb, 34' refraction);\n"
+    "                     the almanac's sunrise, sunset and Tamil month starts\n"
+    "  --panchangam       the almanac of the local date --date at the place:\n"
+    "                     sunrise, sunset, vara, thithi, nakshatra, yoga, karana\n"
+    "                     with their end times, and the almanac Tamil date;\n"
+    "                     --format text (default) or json\n"
     "  --help             show this help\n"
     "  --version          show the program name and version\n"
     "\n"
@@ -100,7 +124,9 @@ constexpr const char* usage_text =
     "  velor --date 1991-09-01 --time 17:30 --zone +05:30 --longitude 80:16 \\\n"
     "        --latitude 13:05 --name Ravi\n"
     "  velor --date 2024-07-04 --time 21:15 --zone America/New_York \\\n"
-    "        --longitude 74W --latitude 40:43N\n";
+    "        --longitude 74W --latitude 40:43N\n"
+    "  velor --panchangam --date 2026-12-20 --zone +05:30 --longitude 80:16 \\\n"
+    "        --latitude 13:05\n";
 
 // Whatever reached standard output so far reached it whole.
 bool flushed(std::FILE* out) {
@@ -142,9 +168,8 @@ int cast_one(const CommandLine& command) {
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
     if (command.dasa.wanted) {
-        // The dasa's ayanamsa is the program's own until one can be chosen:
-        // a chosen one's sidereal Moon and name are passed here instead.
-        dasa = read_dasa(own_sidereal_moon(run.horoscope), run.horoscope.now, zone, command.dasa);
+        dasa = read_dasa(horoscope_sidereal_moon(run.horoscope), run.horoscope.now, zone,
+                         command.dasa);
     }
     switch (command.format) {
         case OutputFormat::page:
@@ -156,8 +181,10 @@ int cast_one(const CommandLine& command) {
             break;
         case OutputFormat::dasa: write_dasa_text(stdout, dasa, zone); break;
         case OutputFormat::printer: write_printer_page(stdout, run.page); break;
+        case OutputFormat::text: break;  // the panchangam's only
         case OutputFormat::json:
             write_horoscope_json(stdout, command.request, run.horoscope,
+                                 request_tamil_almanac(command.request),
                                  command.dasa.wanted ? &dasa : nullptr);
             std::fputc('\n', stdout);
             break;
@@ -191,6 +218,8 @@ int batch(const CommandLine& command) {
     BatchSettings settings;
     settings.fold = command.fold;
     settings.charts.style = command.chart;
+    settings.ayanamsa = command.request.ayanamsa;
+    settings.sunset = command.request.sunset;
     if (command.svg_dir != nullptr) {
         const std::string problem = prepare_svg_directory(command.svg_dir);
         if (!problem.empty()) {
@@ -206,6 +235,42 @@ int batch(const CommandLine& command) {
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;
+}
+
+int almanac_day(const CommandLine& command) {
+    const HoroscopeRequest& r = command.request;
+    PanchangamRequest request;
+    CalendarTime noon = r.local;
+    noon.hour = 12;
+    noon.minute = 0;
+    noon.second = 0;
+    // Day 32, or a day past the month's end, counts on as the entries allow.
+    request.date = day_time_to_gregorian(date_to_day_time(noon));
+    request.zone_minutes = r.zone_minutes;
+    if (r.zone.kind != ZoneChoice::Kind::offset) {
+        // A named zone's offset (or the place's mean time) in force at local
+        // noon stands for the whole day, in whole minutes toward zero; at a
+        // noon shown twice the earlier reading is taken.
+        ZoneChoice zone = r.zone;
+        if (zone.fold == Fold::none) zone.fold = Fold::earlier;
+        request.zone_minutes =
+            resolve_zone(zone, date_to_day_time(noon), r.longitude_degrees).offset_seconds / 60;
+    }
+    request.place = Observer{deg_to_rad(r.longitude_degrees), deg_to_rad(r.latitude_degrees)};
+    request.ayanamsa = r.ayanamsa;
+    request.sunrise = r.sunset;
+    const Panchangam p = panchangam(request);
+    std::string out;
+    if (command.format == OutputFormat::json) {
+        append_panchangam_json(out, request, p);
+        out.push_back('\n');
+    } else {
+        append_panchangam_text(out, request, p,
+                               r.zone.kind == ZoneChoice::Kind::offset ? std::string()
+                                                                       : zone_shown_name(r.zone));
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return flushed(stdout) ? 0 : 1;
 }
 
 }  // namespace
@@ -226,7 +291,10 @@ int run_command_line(int argc, char** argv) {
             std::printf("%s\n", program_version());
             return flushed(stdout) ? 0 : 1;
         case CommandAction::batch: return batch(parse.command);
-        case CommandAction::dialogue: return run_program(parse.command.request.zone);
+        case CommandAction::panchangam: return almanac_day(parse.command);
+        case CommandAction::dialogue:
+            return run_program(parse.command.dialogue_in_zone ? &parse.command.request.zone : nullptr,
+                               parse.command.request.ayanamsa);
         case CommandAction::cast: break;
     }
     return cast_one(parse.command);

@@ -6,8 +6,8 @@
 
 namespace velor {
 
-SiderealMoon own_sidereal_moon(const Horoscope& horoscope) {
-    return {horoscope.sidereal[slot_moon].longitude, program_ayanamsa_name};
+SiderealMoon horoscope_sidereal_moon(const Horoscope& horoscope) {
+    return {horoscope.sidereal[slot_moon].longitude, horoscope.ayanamsa_choice.name.data()};
 }
 
 DasaReading read_dasa(SiderealMoon moon, DayTime birth, int zone_minutes,

@@ -34,9 +34,9 @@ struct SiderealMoon {
     const char* ayanamsa = "";
 };
 
-// The horoscope's sidereal Moon, in the program's own ayanamsa
-// (program_ayanamsa_name, "velor").
-SiderealMoon own_sidereal_moon(const Horoscope& horoscope);
+// The horoscope's sidereal Moon, in the zodiac it was cast in ("velor", the
+// program's own, unless --ayanamsa chose another).
+SiderealMoon horoscope_sidereal_moon(const Horoscope& horoscope);
 
 // The dasa of a birth at that instant with that Moon; the --dasa-at date is
 // taken as local midnight in the zone.

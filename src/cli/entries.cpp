@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "base/utf8.h"
 #include "report/run.h"
 #include "zones/zone_readings.h"
 
@@ -40,42 +41,6 @@ bool split_colon(std::string_view text, std::string_view& left, std::string_view
     right = text.substr(colon + 1);
     return right.find(':') == std::string_view::npos;
 }
-
-// The length of the UTF-8 sequence that starts at text[at], 0 when it is not
-// a well-formed one (stray continuation byte, overlong form, surrogate, beyond
-// U+10FFFF, or cut short), with the code point it encodes.
-std::size_t utf8_sequence(std::string_view text, std::size_t at, std::uint32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length;
-    std::uint32_t lowest;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
 // Splits "A:B" or "A:B:C" at its colons; false for other counts of colons.
 bool split_colons(std::string_view text, std::string_view (&parts)[3], std::size_t& count) {
     count = 0;

@@ -6,6 +6,7 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
+#include "cli/almanac_output.h"
 #include "cli/dasa_json.h"
 #include "cli/json_text.h"
 #include "reckoning/sign_names.h"
@@ -114,7 +115,7 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
 }
 
 void append_object(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
-                   const DasaReading* dasa, const long* line) {
+                   const TamilAlmanacDate& almanac, const DasaReading* dasa, const long* line) {
     out.push_back('{');
     JsonMembers m{out};
     if (line != nullptr) m.integer("line", *line);
@@ -147,6 +148,7 @@ void append_object(std::string& out, const HoroscopeRequest& request, const Horo
     append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
     append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
                 name_at(year_names, h.year_name_index));
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
 
     m.key("thithi");
     out.push_back('{');
@@ -158,6 +160,7 @@ void append_object(std::string& out, const HoroscopeRequest& request, const Horo
     }
     out.push_back('}');
 
+    m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
 
     m.key("bodies");
@@ -176,13 +179,13 @@ void append_object(std::string& out, const HoroscopeRequest& request, const Horo
 }  // namespace
 
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
-                           const DasaReading* dasa) {
-    append_object(out, request, h, dasa, nullptr);
+                           const TamilAlmanacDate& almanac, const DasaReading* dasa) {
+    append_object(out, request, h, almanac, dasa, nullptr);
 }
 
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
-                                 const Horoscope& h) {
-    append_object(out, request, h, nullptr, &line);
+                                 const Horoscope& h, const TamilAlmanacDate& almanac) {
+    append_object(out, request, h, almanac, nullptr, &line);
 }
 
 void append_batch_error_json(std::string& out, long line, std::string_view message) {
@@ -194,9 +197,9 @@ void append_batch_error_json(std::string& out, long line, std::string_view messa
 }
 
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request, const Horoscope& h,
-                          const DasaReading* dasa) {
+                          const TamilAlmanacDate& almanac, const DasaReading* dasa) {
     std::string json;
-    append_horoscope_json(json, request, h, dasa);
+    append_horoscope_json(json, request, h, almanac, dasa);
     std::fwrite(json.data(), 1, json.size(), out);
 }
 

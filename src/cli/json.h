@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/tamil_almanac.h"
 #include "cli/dasa_request.h"
 #include "cli/request.h"
 #include "horoscope/horoscope.h"
@@ -11,26 +12,27 @@ namespace velor {
 
 // One horoscope as one JSON object on one line, without a line feed: the
 // entries as given and as UT, the place, the DayTime, the Gregorian and
-// Tamil dates, the thithi, the ayanamsa and the ten bodies in report order.
-// Every value is read from the request and its computed horoscope. A zone
+// Tamil dates (the arithmetic one and the almanac's), the thithi, the
+// ayanamsa's name and value and the ten bodies in report order. Every value
+// is read from the request, its computed horoscope and its almanac date. A zone
 // given by name or as LMT adds "zone" after "ut": its name, abbreviation
 // (null for a numeric one), offset "+HH:MM[:SS]", offset_seconds and
 // ut_instant "YYYY-MM-DDTHH:MM:SSZ". With a dasa reading, its members follow
 // the bodies (see append_dasa_json).
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
-                           const Horoscope& horoscope,
+                           const Horoscope& horoscope, const TamilAlmanacDate& almanac,
                            const DasaReading* dasa = nullptr);
 
 // The same object for line `line` of a batch: "line" its first member.
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
-                                 const Horoscope& horoscope);
+                                 const Horoscope& horoscope, const TamilAlmanacDate& almanac);
 
 // What a bad batch line gives instead: {"line": N, "error": "..."}.
 void append_batch_error_json(std::string& out, long line, std::string_view message);
 
 // The same object written to a stream in one piece.
 void write_horoscope_json(std::FILE* out, const HoroscopeRequest& request,
-                          const Horoscope& horoscope,
+                          const Horoscope& horoscope, const TamilAlmanacDate& almanac,
                           const DasaReading* dasa = nullptr);
 
 }  // namespace velor

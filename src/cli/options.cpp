@@ -23,6 +23,9 @@ enum OptionCode : int {
     option_print = 'p',
     option_batch = 'b',
     option_jobs = 'j',
+    option_ayanamsa = 'Y',
+    option_panchangam = 'P',
+    option_sunrise = 'r',
     option_help = 'h',
     option_version = 'V',
     option_dasa = 'D',
@@ -46,6 +49,9 @@ constexpr option long_options[] = {
     {"print", no_argument, nullptr, option_print},
     {"batch", required_argument, nullptr, option_batch},
     {"jobs", required_argument, nullptr, option_jobs},
+    {"ayanamsa", required_argument, nullptr, option_ayanamsa},
+    {"panchangam", no_argument, nullptr, option_panchangam},
+    {"sunrise", required_argument, nullptr, option_sunrise},
     {"help", no_argument, nullptr, option_help},
     {"version", no_argument, nullptr, option_version},
     {"dasa", no_argument, nullptr, option_dasa},
@@ -56,6 +62,8 @@ constexpr option long_options[] = {
     {"svg-dir", required_argument, nullptr, option_svg_dir},
     {"chart", required_argument, nullptr, option_chart},
     {"fold", required_argument, nullptr, option_fold},
+    // "--p" was --print before --panchangam came; an exact name keeps it so.
+    {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -78,6 +86,8 @@ const char* value_form(int code) {
         case option_svg_dir: return "a directory for the batch's SVG files";
         case option_chart: return "south or north";
         case option_fold: return "earlier or later";
+        case option_ayanamsa: return ayanamsa_forms;
+        case option_sunrise: return "hindu or visible";
         default: return "";
     }
 }
@@ -123,7 +133,15 @@ const double* dasa_year_named(std::string_view text) {
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
            code != option_svg_dir && code != option_chart &&
-           code != option_fold;  // a batch's lines take the fold too
+           code != option_fold &&  // a batch's lines take the fold too
+           code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
+}
+
+// What --panchangam, the almanac of a whole day, takes besides itself.
+bool panchangam_option(int code) {
+    return code == option_date || code == option_zone || code == option_longitude ||
+           code == option_latitude || code == option_format || code == option_ayanamsa ||
+           code == option_sunrise || code == option_panchangam;
 }
 
 // The options met so far, one flag per option code.
@@ -145,7 +163,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     CommandLineParse parse;
     CommandLine& command = parse.command;
     HoroscopeRequest& request = command.request;
-    std::string_view date_text, time_text, zone_text = "+00:00";
+    std::string_view date_text, time_text, zone_text = "+00:00", format_text;
     Seen seen;
     int asked = 0;  // option_help or option_version, the first one given
     request.local.second = 30;  // as the dialogue sets it
@@ -205,6 +223,21 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                           ": a batch takes every horoscope from its lines";
             return parse;
         }
+        if (seen.flags[option_batch] && seen.flags[option_panchangam]) {
+            parse.error = "velor: --batch cannot be combined with --panchangam";
+            return parse;
+        }
+        if (seen.flags[option_panchangam]) {
+            for (int other = 0; other < 128; ++other) {
+                if (seen.flags[other] && !panchangam_option(other) && other != option_batch) {
+                    parse.error = "velor: --panchangam cannot be combined with " +
+                                  option_name_of(other) +
+                                  ": it takes --date, --longitude, --latitude, --zone, "
+                                  "--ayanamsa, --sunrise and --format text or json";
+                    return parse;
+                }
+            }
+        }
 
         const std::string_view value = optarg != nullptr ? optarg : "";
         const char* problem = nullptr;
@@ -262,20 +295,35 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 if (problem == nullptr) set_request_name(request, value);
                 break;
             case option_format:
-                if (same_letters(value, "page")) {
-                    command.format = OutputFormat::page;
-                } else if (same_letters(value, "printer")) {
-                    command.format = OutputFormat::printer;
-                } else if (same_letters(value, "json")) {
-                    command.format = OutputFormat::json;
-                } else if (same_letters(value, "dasa")) {
-                    command.format = OutputFormat::dasa;
-                } else if (same_letters(value, "svg")) {
-                    command.format = OutputFormat::svg;
-                } else {
-                    problem = "expected page, printer, json, dasa or svg";
+                // Which forms go with the command is checked once it is known.
+                format_text = value;
+                if (!same_letters(value, "page") && !same_letters(value, "printer") &&
+                    !same_letters(value, "json") && !same_letters(value, "dasa") &&
+                    !same_letters(value, "svg") && !same_letters(value, "text")) {
+                    problem = seen.flags[option_panchangam]
+                                  ? "expected text or json with --panchangam"
+                                  : "expected page, printer, json, dasa or svg";
                 }
                 break;
+            case option_ayanamsa:
+                if (const auto choice = parse_ayanamsa(value)) {
+                    request.ayanamsa = *choice;
+                    command.ayanamsa_given = true;
+                } else {
+                    problem = "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
+                              "tropical or user:YYYY-MM-DD:DEGREES";
+                }
+                break;
+            case option_sunrise:
+                if (value == "hindu") {
+                    request.sunset = SunriseDefinition::hindu;
+                } else if (value == "visible") {
+                    request.sunset = SunriseDefinition::visible;
+                } else {
+                    problem = "expected hindu or visible";
+                }
+                break;
+            case option_panchangam: command.action = CommandAction::panchangam; break;
             case option_dasa: break;
             case option_dasa_depth:
                 if (value == "1" || value == "2" || value == "3") {
@@ -360,6 +408,29 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         parse.error = "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
         return parse;
     }
+    if (seen.flags[option_format]) {
+        const bool panchangam = command.action == CommandAction::panchangam;
+        if (panchangam && same_letters(format_text, "text")) {
+            command.format = OutputFormat::text;
+        } else if (same_letters(format_text, "json")) {
+            command.format = OutputFormat::json;
+        } else if (!panchangam && same_letters(format_text, "page")) {
+            command.format = OutputFormat::page;
+        } else if (!panchangam && same_letters(format_text, "printer")) {
+            command.format = OutputFormat::printer;
+        } else if (!panchangam && same_letters(format_text, "dasa")) {
+            command.format = OutputFormat::dasa;
+        } else if (!panchangam && same_letters(format_text, "svg")) {
+            command.format = OutputFormat::svg;
+        } else {
+            parse.error = value_error(option_format, format_text,
+                                      panchangam ? "expected text or json with --panchangam"
+                                                 : "expected page, printer, json, dasa or svg");
+            return parse;
+        }
+    } else if (command.action == CommandAction::panchangam) {
+        command.format = OutputFormat::text;
+    }
     if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {
         parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
         return parse;
@@ -374,14 +445,28 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         command.fold = request.zone.fold;
         return parse;
     }
-    // --zone alone (with --fold or not): the dialogue, in that zone's clock.
-    bool only_zone = seen.flags[option_zone];
-    for (const option& o : long_options) {
-        if (o.name != nullptr && o.val != option_zone && o.val != option_fold && seen.flags[o.val])
-            only_zone = false;
+    if (command.action == CommandAction::panchangam) {
+        if (!command.ayanamsa_given) request.ayanamsa = lahiri_ayanamsa();
+        for (const int code : {option_date, option_longitude, option_latitude}) {
+            if (!seen.flags[code]) {
+                parse.error = "velor: --panchangam needs " + option_name_of(code) + " " +
+                              value_form(code) + "; see velor --help";
+                return parse;
+            }
+        }
+        return parse;
     }
-    if (only_zone) {
+    // --zone or --ayanamsa alone (--zone with --fold or not): the dialogue, in
+    // that zone's clock and that zodiac.
+    bool only_dialogue = seen.flags[option_zone] || seen.flags[option_ayanamsa];
+    for (const option& o : long_options) {
+        if (o.name != nullptr && o.val != option_zone && o.val != option_fold &&
+            o.val != option_ayanamsa && seen.flags[o.val])
+            only_dialogue = false;
+    }
+    if (only_dialogue) {
         command.action = CommandAction::dialogue;
+        command.dialogue_in_zone = seen.flags[option_zone];
         return parse;
     }
 

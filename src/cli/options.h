@@ -3,12 +3,13 @@
 
 #include "cli/dasa_request.h"
 #include "cli/request.h"
+#include "reckoning/ayanamsa_choice.h"
 #include "svg/horoscope_svg.h"
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa, svg };
-enum class CommandAction { cast, batch, dialogue, help, version };
+enum class OutputFormat { page, printer, json, dasa, svg, text };
+enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
 struct CommandLine {
@@ -23,6 +24,10 @@ struct CommandLine {
     ChartStyle chart = ChartStyle::south;
     Fold fold = Fold::none;            // batch: --fold, for every line
     int jobs = 0;  // batch: lines worked on at once; 0 for one per available processor
+    // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
+    // horoscope keeps the program's own and the panchangam takes lahiri.
+    bool ayanamsa_given = false;
+    bool dialogue_in_zone = false;  // dialogue: --zone was given (request.zone)
 };
 
 struct CommandLineParse {
@@ -43,7 +48,10 @@ struct CommandLineParse {
 // no SVG to draw. --help and --version are taken as soon as they are met:
 // the options after them are stepped over unchecked, but an argument that is
 // no option is an error there too. --zone with no other option but --fold
-// starts the dialogue in that zone (request.zone).
+// starts the dialogue in that zone (request.zone). --ayanamsa and --sunrise
+// go with a horoscope, a batch or the panchangam; --ayanamsa alone (or with
+// --zone) starts the dialogue in that zodiac. --panchangam takes --date,
+// --longitude, --latitude and --zone, and --format text or json.
 CommandLineParse parse_command_line(int argc, char** argv);
 
 // A value as an error message shows it: in single quotes, control characters

@@ -58,6 +58,7 @@ bool cast_request(const HoroscopeRequest& request, Run& run) {
     run.entered = request.ut;
     run.observer = request_place(request);
     run.subject_name = request.name;
+    run.ayanamsa = request.ayanamsa;
     compose_header(run);
     if (!texts_unaltered(banner_line, closing_notice)) return false;
     cast_horoscope(run);
@@ -66,7 +67,17 @@ bool cast_request(const HoroscopeRequest& request, Run& run) {
 
 Horoscope cast_record(const HoroscopeRequest& request) {
     // compose_header forms the run's instant from the entries in this way.
-    return compute_horoscope(date_to_day_time(request.ut), request_place(request));
+    return compute_horoscope(date_to_day_time(request.ut), request_place(request),
+                             request.ayanamsa);
+}
+
+TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request) {
+    CalendarTime local = request.local;
+    local.weekday = 0;
+    // A day past the month's end, which the entries admit, counts on.
+    const CalendarTime date = day_time_to_gregorian(date_to_day_time(local));
+    return tamil_almanac_date(date, TamilAlmanacPlace{request.zone_minutes, request_place(request),
+                                                      request.ayanamsa, request.sunset});
 }
 
 }  // namespace velor

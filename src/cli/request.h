@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/sunrise.h"
+#include "almanac/tamil_almanac.h"
 #include "calendar/calendar_types.h"
+#include "reckoning/ayanamsa_choice.h"
 #include "report/run.h"
 #include "zones/zone_choice.h"
 
@@ -23,6 +26,8 @@ struct HoroscopeRequest {
     double longitude_degrees = 0.0;
     double latitude_degrees = 0.0;
     std::array<char, subject_name_width + 1> name{};  // terminated text
+    AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
+    SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
 };
 
 // Copies a checked name (see name_problem) into the request.
@@ -33,10 +38,6 @@ void set_request_name(HoroscopeRequest& request, std::string_view name);
 // minutes, toward zero). The problem, or empty: an ambiguous or missing
 // local time with no fold chosen, or a UT year outside -6000 to 6000.
 std::string set_ut_entries(HoroscopeRequest& request);
-
-// The name of the ayanamsa the horoscope's sidereal longitudes are taken
-// with, as the outputs name it: the program's own straight line.
-inline constexpr const char* program_ayanamsa_name = "velor";
 
 inline constexpr const char* ut_year_problem = "the UT instant falls outside the years -6000 to 6000";
 
@@ -53,5 +54,9 @@ bool cast_request(const HoroscopeRequest& request, Run& run);
 // The horoscope alone, without a page, for the outputs that read only the
 // record: the same instant and place as cast_request gives the run.
 Horoscope cast_record(const HoroscopeRequest& request);
+
+// The almanac Tamil date of the request's local civil date at its place, in
+// its zodiac, with its sunset.
+TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request);
 
 }  // namespace velor

@@ -17,7 +17,7 @@ SvgHeading request_svg_heading(const HoroscopeRequest& request) {
     heading.zone_minutes = request.zone_minutes;
     heading.longitude_degrees = request.longitude_degrees;
     heading.latitude_degrees = request.latitude_degrees;
-    heading.ayanamsa_name = program_ayanamsa_name;
+    heading.ayanamsa_name = request.ayanamsa.name.data();
     return heading;
 }
 

@@ -213,7 +213,7 @@ int run_states(Console& console, Run& run, const ZoneChoice* zone) {
     }
 }
 
-int run_dialogue(const ZoneChoice* zone) {
+int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
     // A write to a closed pipe (velor | head) fails with EPIPE instead of
     // ending the program where it stands, so that the run ends through its
     // own exit with the terminal restored.
@@ -221,6 +221,7 @@ int run_dialogue(const ZoneChoice* zone) {
     guard_terminal(STDIN_FILENO);
     Console console = make_console(STDIN_FILENO, stdout);
     Run run;
+    run.ayanamsa = ayanamsa;
     int status = run_states(console, run, zone);
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && console.output_error == 0;
     const int reason = console.output_error != 0 ? console.output_error : errno;
@@ -237,8 +238,12 @@ int run_dialogue(const ZoneChoice* zone) {
 
 }  // namespace
 
-int run_program() { return run_dialogue(nullptr); }
+int run_program() { return run_dialogue(nullptr, velor_ayanamsa()); }
 
-int run_program(const ZoneChoice& zone) { return run_dialogue(&zone); }
+int run_program(const ZoneChoice& zone) { return run_dialogue(&zone, velor_ayanamsa()); }
+
+int run_program(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
+    return run_dialogue(zone, ayanamsa);
+}
 
 }  // namespace velor

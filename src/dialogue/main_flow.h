@@ -1,4 +1,5 @@
 #pragma once
+#include "reckoning/ayanamsa_choice.h"
 #include "zones/zone_choice.h"
 
 namespace velor {
@@ -14,5 +15,9 @@ int run_program();
 // that the zone's clock shows twice or never, with no fold chosen, is asked
 // again after a one-line explanation.
 int run_program(const ZoneChoice& zone);
+
+// The same in a zone (nullptr: the time asked in UT) and with the horoscope
+// cast in the zodiac given.
+int run_program(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa);
 
 }  // namespace velor

@@ -118,6 +118,10 @@ double nutation_in_obliquity(DayTime t) {
     return deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0);
 }
 
-Nutation nutation(DayTime t) { return {nutation_in_longitude(t), nutation_in_obliquity(t)}; }
+Nutation nutation(DayTime t) {
+    const NutationInstant n = nutation_instant(t);
+    return {deg_to_rad(sum_series(longitude_terms, n.arguments, n.big_t, sine) / 3600.0),
+            deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0)};
+}
 
 }  // namespace velor

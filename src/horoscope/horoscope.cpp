@@ -14,7 +14,7 @@
 
 namespace velor {
 
-Horoscope compute_horoscope(DayTime now, Observer place) {
+Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice) {
     Horoscope h;
     h.now = now;
     h.gregorian = day_time_to_gregorian(now);
@@ -57,10 +57,20 @@ Horoscope compute_horoscope(DayTime now, Observer place) {
     h.tropical = bodies;
 
     // The sidereal pass, Lagnam first; the longitudes stay unreduced.
-    h.ayanamsa = ayanamsa(now);
-    for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
-        bodies[static_cast<std::size_t>(slot)].longitude =
-            sidereal_longitude(now, bodies[static_cast<std::size_t>(slot)].longitude);
+    h.ayanamsa_choice = choice;
+    if (choice.model == AyanamsaModel::velor) {
+        h.ayanamsa = ayanamsa(now);
+        for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
+            bodies[static_cast<std::size_t>(slot)].longitude =
+                sidereal_longitude(now, bodies[static_cast<std::size_t>(slot)].longitude);
+        }
+    } else {
+        h.ayanamsa = ayanamsa_radians(choice, now);
+        for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
+            double& longitude = bodies[static_cast<std::size_t>(slot)].longitude;
+            longitude = slot == slot_moon ? sidereal_from_true_equinox(choice, now, longitude)
+                                          : sidereal_from_mean_equinox(choice, now, longitude);
+        }
     }
     h.sidereal = bodies;
 

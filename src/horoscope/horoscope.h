@@ -1,6 +1,7 @@
 #pragma once
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
+#include "reckoning/ayanamsa_choice.h"
 #include "reckoning/observer.h"
 
 namespace velor {
@@ -23,7 +24,9 @@ struct Horoscope {
     double thithi = 0.0;   // made non-negative
     int paksha_index = 1;  // 0 waning, 1 waxing
 
-    double ayanamsa = 0.0;  // radians, at now
+    // The zodiac of the sidereal longitudes, and its ayanamsa (radians) at now.
+    AyanamsaChoice ayanamsa_choice = velor_ayanamsa();
+    double ayanamsa = 0.0;
     // The body table with tropical longitudes, after the sidereal pass
     // (unreduced), and after the navaamsam transform (nine times those).
     BodyTable tropical{};
@@ -33,7 +36,11 @@ struct Horoscope {
 
 // Casts the horoscope of an instant and place, in the fixed order of the
 // computation: Tamil date, Moon, Sun, phase, lunations, thithi, planets,
-// nodes, Lagnam, sidereal pass, navaamsam transform.
-Horoscope compute_horoscope(DayTime now, Observer place);
+// nodes, Lagnam, sidereal pass, navaamsam transform. Under the program's own
+// ayanamsa (the default) every longitude loses the same amount, as it always
+// has; under another the Moon, on the true equinox, also loses the nutation
+// in longitude.
+Horoscope compute_horoscope(DayTime now, Observer place,
+                            const AyanamsaChoice& choice = velor_ayanamsa());
 
 }  // namespace velor

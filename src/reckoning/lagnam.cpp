@@ -16,10 +16,10 @@ double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation_in_obliqu
 }  // namespace
 
 Equatorial ecliptic_to_equatorial(DayTime t, double longitude, double latitude) {
-    return ecliptic_to_equatorial_at(true_obliquity(t), longitude, latitude);
+    return ecliptic_to_equatorial(true_obliquity(t), longitude, latitude);
 }
 
-Equatorial ecliptic_to_equatorial_at(double obliquity, double longitude, double latitude) {
+Equatorial ecliptic_to_equatorial(double obliquity, double longitude, double latitude) {
     // Keeps the division finite at the ecliptic poles.
     double cos_latitude = std::cos(latitude);
     if (-1e-20 < cos_latitude && cos_latitude < 1e-20) cos_latitude = 1e-20;
@@ -55,7 +55,7 @@ double lagnam_longitude(CalendarTime date, Observer observer) {
 
     // A point with a positive sine of its hour angle is west of the meridian,
     // setting; the rising intersection is then the other one.
-    const Equatorial point = ecliptic_to_equatorial_at(obliquity, longitude, 0.0);
+    const Equatorial point = ecliptic_to_equatorial(obliquity, longitude, 0.0);
     if (std::sin(theta - point.right_ascension) > 0) longitude = longitude + pi;
 
     while (longitude < 0) longitude = longitude + two_pi;

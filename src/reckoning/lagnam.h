@@ -13,8 +13,8 @@ struct Equatorial {
 // ascension and declination, with the true obliquity of the instant t.
 Equatorial ecliptic_to_equatorial(DayTime t, double longitude, double latitude);
 
-// The same with the true obliquity (radians) given, for a caller that has it.
-Equatorial ecliptic_to_equatorial_at(double obliquity, double longitude, double latitude);
+// The same with the obliquity (radians) given.
+Equatorial ecliptic_to_equatorial(double obliquity, double longitude, double latitude);
 
 // Tropical ecliptic longitude (radians, in [0, 2 pi)) of the ascendant, the
 // point of the ecliptic rising on the eastern horizon, for a Gregorian date

@@ -40,8 +40,11 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
 }
 
 void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon) {
+    format_nakshatra_line(text, sidereal_longitude(now, moon.longitude));
+}
+
+void format_nakshatra_line(std::span<char> text, double x) {
     if (text.empty()) return;
-    const double x = sidereal_longitude(now, moon.longitude);
     const ZodiacDivision nakshatra = scaled_division(x, nakshatras_per_radian, 27.0);
     const ZodiacDivision sign = scaled_division(x, signs_per_radian, 12.0);
     // "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%"

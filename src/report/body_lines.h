@@ -19,4 +19,7 @@ void format_body_line(Page& page, int base, int column, int row, double x);
 // characters; a shorter text buffer gets as much as fits, still terminated.
 void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon);
 
+// The same text from the Moon's sidereal longitude (radians, not reduced).
+void format_nakshatra_line(std::span<char> text, double sidereal_moon);
+
 }  // namespace velor

@@ -5,7 +5,7 @@
 namespace velor {
 
 void cast_horoscope(Run& run) {
-    run.horoscope = compute_horoscope(run.now, run.observer);
+    run.horoscope = compute_horoscope(run.now, run.observer, run.ayanamsa);
     compose_report(run.page, run.horoscope);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "reckoning/thithi.h"
@@ -53,8 +54,9 @@ void compose_report(Page& page, const Horoscope& h) {
         put_text(page, base, 8, 5, line.view());
     }
 
-    // The nakshatra line makes the Moon's tropical longitude sidereal itself.
-    format_nakshatra_line(scratch, h.now, h.moon);
+    // The Moon's sidereal longitude of the body table is the one the
+    // nakshatra line has always formed from its tropical one.
+    format_nakshatra_line(scratch, h.sidereal[slot_moon].longitude);
     put_text(page, base, 8, 6, scratch.data());
 
     // The body lines show the sidereal longitudes: labels first, then values.
@@ -62,6 +64,15 @@ void compose_report(Page& page, const Horoscope& h) {
     for (const BodyLabel& label : body_labels) {
         format_body_line(page, base, 31, label.row,
                          h.sidereal[static_cast<std::size_t>(label.slot)].longitude);
+    }
+
+    // A page cast in another zodiac than the program's own says which, on a
+    // row the page otherwise leaves blank; the program's own page is as it
+    // always was.
+    if (h.ayanamsa_choice.model != AyanamsaModel::velor) {
+        std::snprintf(scratch.data(), scratch.size(), "AYANAMSA: %s, %.4f deg.",
+                      h.ayanamsa_choice.name.data(), rad_to_deg(h.ayanamsa));
+        put_text(page, base, 8, 41, scratch.data());
     }
 
     // The sign chart, then the navaamsam chart beside it.

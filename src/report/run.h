@@ -20,6 +20,7 @@ struct Run {
     std::array<char, subject_name_width + 1> subject_name{};  // terminated text
     DayTime now{};
     CalendarTime gregorian{};
+    AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac the run is cast in
     Page page{};
 
     // Computation phase.

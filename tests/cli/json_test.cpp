@@ -141,10 +141,10 @@ TEST(HoroscopeJson, OneLineReadFromTheRecord) {
     velor::Run run;
     ASSERT_TRUE(cast_request(request, run));
     const std::string json =
-        written([&](std::FILE* out) { write_horoscope_json(out, request, run.horoscope); });
+        written([&](std::FILE* out) { write_horoscope_json(out, request, run.horoscope, request_tamil_almanac(request)); });
     // The record cast without a page gives the same object.
     EXPECT_EQ(json, written([&](std::FILE* out) {
-                  write_horoscope_json(out, request, cast_record(request));
+                  write_horoscope_json(out, request, cast_record(request), request_tamil_almanac(request));
               }));
     EXPECT_EQ(json.find('\n'), std::string::npos);
     EXPECT_EQ(json.substr(0, 16), "{\"name\":\"Ravi\",\"");

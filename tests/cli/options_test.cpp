@@ -135,6 +135,48 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
         << "a problem before it comes first";
 }
 
+TEST(CommandLineOptions, TheAyanamsaGoesWithEveryKindOfRun) {
+    const CommandLineParse cast =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+               "--ayanamsa", "lahiri", "--sunrise", "visible"});
+    ASSERT_EQ(cast.error, "");
+    EXPECT_EQ(cast.command.action, CommandAction::cast);
+    EXPECT_EQ(cast.command.request.ayanamsa.model, AyanamsaModel::lahiri);
+    EXPECT_EQ(cast.command.request.sunset, SunriseDefinition::visible);
+
+    const CommandLineParse plain =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0", "--p"});
+    EXPECT_EQ(plain.command.request.ayanamsa.model, AyanamsaModel::velor) << "the page's own";
+    EXPECT_TRUE(plain.command.print) << "--p is still --print beside --panchangam";
+
+    const CommandLineParse batch = parse({"--ayanamsa", "user:2000-01-01:23.5", "--batch", "-"});
+    ASSERT_EQ(batch.error, "");
+    EXPECT_EQ(batch.command.action, CommandAction::batch);
+    EXPECT_EQ(batch.command.request.ayanamsa.model, AyanamsaModel::user);
+
+    const CommandLineParse dialogue = parse({"--ayanamsa", "raman"});
+    ASSERT_EQ(dialogue.error, "");
+    EXPECT_EQ(dialogue.command.action, CommandAction::dialogue);
+    EXPECT_EQ(dialogue.command.request.ayanamsa.model, AyanamsaModel::raman);
+}
+
+TEST(CommandLineOptions, ThePanchangamTakesADayAndAPlace) {
+    const CommandLineParse p = parse({"--panchangam", "--date", "2026-12-20", "--zone", "+05:30",
+                                      "--longitude", "80:16", "--latitude", "13:05"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.command.action, CommandAction::panchangam);
+    EXPECT_EQ(p.command.format, OutputFormat::text);
+    EXPECT_EQ(p.command.request.ayanamsa.model, AyanamsaModel::lahiri) << "the almanacs' own";
+    EXPECT_EQ(p.command.request.zone_minutes, 330);
+
+    const CommandLineParse json = parse({"--date", "2026-12-20", "--longitude", "0", "--latitude",
+                                         "0", "--format", "json", "--ayanamsa", "velor",
+                                         "--panchangam"});
+    ASSERT_EQ(json.error, "");
+    EXPECT_EQ(json.command.format, OutputFormat::json);
+    EXPECT_EQ(json.command.request.ayanamsa.model, AyanamsaModel::velor);
+}
+
 TEST(CommandLineOptions, NamedZonesFoldsAndTheDialogueInAZone) {
     const CommandLineParse named =
         parse({"--date", "2024-7-4", "--time", "21:15", "--zone", "america/new_york",
@@ -326,6 +368,30 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-09-01", "--time", "12:00", "--latitude", "0"},
          "velor: --longitude D:M or decimal degrees is required; see velor --help"},
         {{"--print"}, "velor: --date YYYY-MM-DD is required; see velor --help"},
+        {{"--ayanamsa", "lahri"},
+         "velor: --ayanamsa 'lahri': expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
+         "tropical or user:YYYY-MM-DD:DEGREES"},
+        {{"--ayanamsa"},
+         "velor: --ayanamsa needs a value: velor, lahiri, raman, krishnamurti, fagan-bradley, "
+         "tropical or user:YYYY-MM-DD:DEGREES"},
+        {{"--sunrise", "apparent"}, "velor: --sunrise 'apparent': expected hindu or visible"},
+        {{"--ayanamsa", "lahiri", "--ayanamsa", "raman"}, "velor: --ayanamsa given twice"},
+        {{"--sunrise", "visible"}, "velor: --date YYYY-MM-DD is required; see velor --help"},
+        {{"--panchangam", "--time", "12:00"},
+         "velor: --panchangam cannot be combined with --time: it takes --date, --longitude, "
+         "--latitude, --zone, --ayanamsa, --sunrise and --format text or json"},
+        {{"--name", "x", "--panchangam"},
+         "velor: --panchangam cannot be combined with --name: it takes --date, --longitude, "
+         "--latitude, --zone, --ayanamsa, --sunrise and --format text or json"},
+        {{"--panchangam", "--batch", "-"}, "velor: --batch cannot be combined with --panchangam"},
+        {{"--panchangam", "--date", "2026-12-20", "--latitude", "0"},
+         "velor: --panchangam needs --longitude D:M or decimal degrees; see velor --help"},
+        {{"--panchangam", "--format", "page", "--date", "2026-12-20", "--longitude", "0",
+          "--latitude", "0"},
+         "velor: --format 'page': expected text or json with --panchangam"},
+        {{"--format", "text", "--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
+          "--latitude", "0"},
+         "velor: --format 'text': expected page, printer, json, dasa or svg"},
         {{"--date", "-6000-01-01", "--time", "05:00", "--zone", "+05:30", "--longitude", "0",
           "--latitude", "0"},
          "velor: --date -6000-01-01 --time 05:00 --zone +05:30: the UT instant falls outside the "

@@ -188,6 +188,69 @@ TEST(CommandLine, JsonParsesAndAgreesWithThePage) {
     }
 }
 
+// With --ayanamsa velor everything is as without it; with another zodiac the
+// header rows stay, the body lines, the nakshatra line and both charts follow
+// it, the JSON agrees with that page and names it, the dialogue started with
+// it prints the same page, and a batch casts every line in it.
+TEST(CommandLine, TheAyanamsaChoiceMovesTheBodiesAndTheChartsOnly) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SameHoroscope& c = same_horoscopes()[i];
+        const ProgramRun plain = run_velor_with(c.arguments);
+        const ProgramRun own = run_velor_with(with(c.arguments, {"--ayanamsa", "velor"}));
+        expect_success(own, c.what);
+        EXPECT_EQ(own.out, plain.out) << c.what;
+
+        const ProgramRun lahiri = run_velor_with(with(c.arguments, {"--ayanamsa", "lahiri"}));
+        expect_success(lahiri, c.what);
+        const std::vector<std::string> plain_rows = split_lines(plain.out);
+        const std::vector<std::string> lahiri_rows = split_lines(lahiri.out);
+        ASSERT_EQ(lahiri_rows.size(), 60u) << c.what;
+        for (std::size_t row = 0; row < 6; ++row)
+            EXPECT_EQ(lahiri_rows[row], plain_rows[row]) << c.what << ": header row " << row;
+        int moved = 0;
+        for (std::size_t row = 30; row < 40; ++row) moved += lahiri_rows[row] != plain_rows[row];
+        EXPECT_EQ(moved, 10) << c.what << ": Lahiri is about 1.4 degrees from the program's own";
+        EXPECT_EQ(plain_rows[41], "");
+        EXPECT_EQ(lahiri_rows[41].substr(0, 26), "        AYANAMSA: lahiri, ") << c.what;
+
+        if (have_python) {
+            const ProgramRun json =
+                run_velor_with(with(c.arguments, {"--ayanamsa", "lahiri", "--format", "json"}));
+            EXPECT_NE(json.out.find("\"ayanamsa\":\"lahiri\",\"ayanamsa_degrees\":"),
+                      std::string::npos)
+                << c.what;
+            const std::string page_file = temporary_file(lahiri.out);
+            const std::string json_file = temporary_file(json.out);
+            const PythonRun check = python("check " + page_file + " " + json_file);
+            EXPECT_EQ(check.status, 0) << c.what << ":\n" << check.output;
+            std::remove(page_file.c_str());
+            std::remove(json_file.c_str());
+        }
+
+        const ProgramRun dialogue =
+            run_velor_with({"--ayanamsa", "lahiri"}, dialogue_script(c.typed, c.name));
+        EXPECT_EQ(dialogue.status, 0) << c.what;
+        EXPECT_EQ(page_lines(dialogue.printer), lahiri.out) << c.what << ": the dialogue in Lahiri";
+    }
+
+    const SameHoroscope& first = same_horoscopes()[0];
+    const ProgramRun single =
+        run_velor_with(with(first.arguments, {"--ayanamsa", "raman", "--format", "json"}));
+    const ProgramRun batch = run_velor_with({"--ayanamsa", "raman", "--batch", "-"},
+                                            "1991-09-01,17:30,+05:30,80:16,13:05,Ravi\n");
+    expect_success(batch, "a batch in Raman's zodiac");
+    EXPECT_EQ(batch.out, "{\"line\":1," + single.out.substr(1)) << "the batch's line first";
+
+    const ProgramRun dasa =
+        run_velor_with(with(first.arguments, {"--ayanamsa", "lahiri", "--format", "dasa"}));
+    expect_success(dasa, "the dasa in Lahiri's zodiac");
+    EXPECT_EQ(dasa.out.substr(0, 35), "Vimshottari dasa: ayanamsa lahiri, ");
+    const ProgramRun svg =
+        run_velor_with(with(first.arguments, {"--ayanamsa", "lahiri", "--format", "svg"}));
+    expect_success(svg, "the SVG charts in Lahiri's zodiac");
+    EXPECT_NE(svg.out.find("Ayanamsa:</tspan> lahiri, 23\xc2\xb0"), std::string::npos);
+}
+
 // Line `number` (from 1) of a generated batch: dates over the whole range,
 // every kind of zone and angle, names with commas.
 std::string batch_line(int i) {

@@ -89,7 +89,11 @@ def check(page_path, json_path):
             b["sign_percent"])
         expect(b["code"] + " body line", row[31:31 + len(text)], text)
         turn = (b["tropical_degrees"] - b["sidereal_degrees"] - h["ayanamsa_degrees"]) % 360.0
-        if min(turn, 360.0 - turn) > 1e-6:
+        # Under a named mean ayanamsa the Moon, on the true equinox, also
+        # loses the nutation in longitude, at most about 17.4 arc seconds.
+        mean_ayanamsa = h.get("ayanamsa", "velor") not in ("velor", "tropical")
+        allowed = 17.5 / 3600.0 if mean_ayanamsa and b["code"] == "MO" else 1e-6
+        if min(turn, 360.0 - turn) > allowed:
             problems.append("%s: tropical less sidereal is not the ayanamsa" % b["code"])
         sign = b["sign_index"] % 12
         if b["code"] not in chart_cell(rows, SIGN_CHART, sign):

@@ -1,0 +1,26 @@
+#pragma once
+#include "calendar/calendar_types.h"
+#include "reckoning/ayanamsa_choice.h"
+
+namespace velor {
+
+// The annual aberration, which the program's geometric Sun leaves out.
+inline constexpr double aberration_arcsec = -20.496;
+
+// The program's Sun with the aberration added, on the mean equinox of date
+// (radians, not reduced): the Sun seen, whose entries into the signs and
+// whose rising the almanac counts.
+double aberrated_sun_longitude(DayTime t);
+
+// Its sidereal longitude under the choice (radians, not reduced).
+double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
+
+// Where the Sun seen stands for a place: its hour angle (radians, west of the
+// meridian, not reduced) and declination, the nutation evaluated once.
+struct SunSight {
+    double hour_angle;
+    double declination;
+};
+SunSight sun_sight(DayTime t, double east_longitude);
+
+}  // namespace velor

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "calendar/calendar_types.h"
+#include "reckoning/observer.h"
+
+namespace velor {
+
+enum class SunriseDefinition {
+    hindu,    // the centre of the disc on the geometric horizon, no refraction
+    visible,  // the upper limb, with 34 arc minutes of refraction
+};
+
+// How the Sun keeps a civil day at the place.
+enum class SolarDayKind {
+    normal,       // it rises and sets within the day
+    no_rise,      // it sets but does not rise
+    no_set,       // it rises but does not set
+    polar_day,    // above the horizon the whole day
+    polar_night,  // below it the whole day
+};
+
+struct SolarDay {
+    SolarDayKind kind = SolarDayKind::normal;
+    // UT seconds from the DayTime epoch; empty where there is none.
+    std::optional<std::int64_t> sunrise;       // the first within the civil day
+    std::optional<std::int64_t> sunset;        // the first within a day after the sunrise,
+                                               // else the first within the civil day
+    std::optional<std::int64_t> next_sunrise;  // the first within the next civil day
+    std::optional<std::int64_t> sunset_in_day;  // the first sunset within the civil day
+};
+
+// Altitude (radians) of the centre of the Sun seen, geocentric, at the
+// instant and place.
+double sun_altitude(DayTime t, Observer place);
+
+// Sunrise and sunset of a civil date (Gregorian; only year, month and day
+// are read) in a zone zone_minutes ahead of UT, found to the second. Between
+// each lower and the next upper transit of the Sun the altitude rises, and
+// between an upper and the next lower one it falls: each half-day holds at
+// most one crossing, found by bisection, so nothing is skipped and nothing
+// loops.
+SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
+                   SunriseDefinition definition);
+
+// The first sunset at or after `from` and before `to` (UT seconds), if any:
+// the same search over the half-days from upper to lower transit that
+// overlap the interval, for when nothing else of the day is wanted.
+std::optional<std::int64_t> first_sunset(std::int64_t from, std::int64_t to, Observer place,
+                                         SunriseDefinition definition);
+
+// The words for a day without a sunrise or a sunset.
+const char* solar_day_words(SolarDayKind kind);
+
+}  // namespace velor

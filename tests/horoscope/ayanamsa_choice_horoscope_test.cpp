@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/angles.h"
+#include "ephemeris/nutation.h"
+#include "horoscope/horoscope.h"
+
+namespace velor {
+namespace {
+
+const DayTime instant{33191, 21600};  // 1990 November 15 18:00 UT
+const Observer chennai{deg_to_rad(80.27), deg_to_rad(13.08)};
+
+TEST(HoroscopeAyanamsa, VelorByDefaultAndByName) {
+    const Horoscope plain = compute_horoscope(instant, chennai);
+    const Horoscope named = compute_horoscope(instant, chennai, velor_ayanamsa());
+    for (std::size_t slot = 0; slot < 10; ++slot) {
+        EXPECT_EQ(plain.sidereal[slot].longitude, named.sidereal[slot].longitude) << slot;
+        EXPECT_EQ(plain.navaamsam[slot].longitude, named.navaamsam[slot].longitude) << slot;
+    }
+    EXPECT_EQ(plain.ayanamsa, named.ayanamsa);
+}
+
+// Under another zodiac each body loses that ayanamsa, and the Moon, on the
+// true equinox, the nutation in longitude besides; tropical leaves all.
+TEST(HoroscopeAyanamsa, EveryBodyFollowsTheChoice) {
+    const AyanamsaChoice lahiri = lahiri_ayanamsa();
+    const Horoscope h = compute_horoscope(instant, chennai, lahiri);
+    const double a = ayanamsa_radians(lahiri, instant);
+    EXPECT_EQ(h.ayanamsa, a);
+    EXPECT_NEAR(a * 57.2957795, 23.729596616, 1e-5) << "the reference table's Lahiri, ayanamsa.csv";
+    for (std::size_t slot = 0; slot < 10; ++slot) {
+        const double nutation_part = slot == slot_moon ? nutation(instant).longitude : 0.0;
+        EXPECT_DOUBLE_EQ(h.sidereal[slot].longitude,
+                         h.tropical[slot].longitude - (a + nutation_part))
+            << slot;
+        EXPECT_EQ(h.navaamsam[slot].longitude, h.sidereal[slot].longitude * 9.0) << slot;
+    }
+    const Horoscope tropical = compute_horoscope(instant, chennai, *parse_ayanamsa("tropical"));
+    for (std::size_t slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(tropical.sidereal[slot].longitude, tropical.tropical[slot].longitude) << slot;
+}
+
+}  // namespace
+}  // namespace velor
