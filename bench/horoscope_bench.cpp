@@ -1,77 +1,101 @@
-// Timings of the computation phase and of its heaviest parts. Each
-// benchmark walks through the same eight instants spread over 6000 BC to
-// AD 6000, so no single instant's branches or iteration counts stand for all.
+// Timings of the computation and of its heaviest parts. Every benchmark walks
+// through 4096 distinct instants and places spread over 6000 BC to AD 6000
+// (bench/distinct_instants.h), so neither the branch predictor nor the caches
+// learn a few cases and flatter the figure.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
+#include <vector>
 
 #include "calendar/gregorian.h"
-#include "report/header.h"
-#include "report/cast.h"
-#include "report/page.h"
-#include "report/run.h"
-#include "base/angles.h"
+#include "distinct_instants.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/nutation.h"
 #include "ephemeris/planet_positions.h"
 #include "ephemeris/sun.h"
+#include "horoscope/horoscope.h"
 #include "reckoning/lagnam.h"
 #include "reckoning/thithi.h"
+#include "report/cast.h"
+#include "report/header.h"
+#include "report/page.h"
+#include "report/report_page.h"
+#include "report/run.h"
 
 namespace velor {
 namespace {
 
-struct Instant {
-    CalendarTime entered;
-    Observer place;
-};
+using bench::BenchEntry;
+using bench::distinct_entries;
 
-constexpr double degrees(double d) { return d * 0.01745329252; }
-
-const std::array<Instant, 8> instants = {{
-    {{0, 1991, 9, 1, 12, 0, 30}, {0.0, 0.0}},
-    {{0, 1990, 4, 20, 10, 30, 30}, {degrees(80.27), degrees(13.08)}},
-    {{0, 1980, 4, 22, 14, 36, 30}, {degrees(-64.0), degrees(40.0)}},
-    {{0, -6000, 1, 1, 0, 0, 30}, {degrees(-180.0), degrees(-33.9)}},
-    {{0, -2500, 7, 15, 6, 45, 30}, {degrees(30.0), degrees(51.5)}},
-    {{0, 600, 3, 10, 18, 5, 30}, {degrees(120.5), degrees(-45.0)}},
-    {{0, 4000, 11, 30, 23, 59, 30}, {degrees(179.0), degrees(66.5)}},
-    {{0, 6000, 12, 31, 3, 20, 30}, {degrees(-75.25), degrees(89.0)}},
-}};
+std::vector<DayTime> day_times() {
+    std::vector<DayTime> t;
+    for (const BenchEntry& e : distinct_entries()) t.push_back(date_to_day_time(e.ut));
+    return t;
+}
 
 // The run as the main flow has it when the computation begins: the page
 // cleared, the entries made and the header composed.
-Run prepared_run(const Instant& i) {
+Run prepared_run(const BenchEntry& e) {
     Run run;
     clear_page(run.page, page_rows);
-    run.entered = i.entered;
-    run.observer = i.place;
+    run.entered = e.ut;
+    run.observer = bench::entry_place(e);
     run.subject_name[0] = 'R';
     compose_header(run);
     return run;
 }
 
-// The whole computation phase. The run is copied fresh for every cast (the
-// charts want their area of the page blank); the copy of its five
-// kilobytes is part of the time.
+// The whole computation phase: the record and the page composed from it.
+// Each cast starts from a fresh copy of its prepared run (the charts want
+// their area of the page blank); the copy of about six kilobytes is part of
+// the time.
 void BM_CastHoroscope(benchmark::State& state) {
-    std::array<Run, instants.size()> runs;
-    for (std::size_t i = 0; i < runs.size(); ++i) runs[i] = prepared_run(instants[i]);
+    std::vector<Run> runs;
+    for (const BenchEntry& e : distinct_entries()) runs.push_back(prepared_run(e));
     std::size_t k = 0;
+    Run run;
     for (auto _ : state) {
-        Run run = runs[k++ % runs.size()];
+        run = runs[k++ % runs.size()];
         cast_horoscope(run);
         benchmark::DoNotOptimize(run.page.cells.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_CastHoroscope);
+BENCHMARK(BM_CastHoroscope)->Unit(benchmark::kMicrosecond);
 
-std::array<DayTime, instants.size()> day_times() {
-    std::array<DayTime, instants.size()> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = date_to_day_time(instants[i].entered);
-    return t;
+// The record alone, as a batch line and the JSON need it.
+void BM_ComputeHoroscope(benchmark::State& state) {
+    const auto entries = distinct_entries();
+    std::vector<DayTime> t = day_times();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t i = k++ % t.size();
+        Horoscope h = compute_horoscope(t[i], bench::entry_place(entries[i]));
+        benchmark::DoNotOptimize(h);
+    }
 }
+BENCHMARK(BM_ComputeHoroscope)->Unit(benchmark::kMicrosecond);
+
+// The page alone, composed from records computed beforehand.
+void BM_ComposeReport(benchmark::State& state) {
+    std::vector<Run> runs;
+    for (const BenchEntry& e : distinct_entries()) {
+        runs.push_back(prepared_run(e));
+        cast_horoscope(runs.back());
+    }
+    Page blank;
+    clear_page(blank, page_rows);
+    std::size_t k = 0;
+    Page page;
+    for (auto _ : state) {
+        page = blank;
+        compose_report(page, runs[k++ % runs.size()].horoscope);
+        benchmark::DoNotOptimize(page.cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ComposeReport)->Unit(benchmark::kMicrosecond);
 
 void BM_MoonPosition(benchmark::State& state) {
     const auto t = day_times();
@@ -87,11 +111,19 @@ void BM_SunPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_SunPosition);
 
+// The series the Moon adds, three times a cast.
+void BM_NutationInLongitude(benchmark::State& state) {
+    const auto t = day_times();
+    std::size_t k = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(nutation_in_longitude(t[k++ % t.size()]));
+}
+BENCHMARK(BM_NutationInLongitude);
+
 // The five planets, with the Sun's record they take the Earth from.
 void BM_PlanetPositions(benchmark::State& state) {
     const auto t = day_times();
-    std::array<BodyPosition, instants.size()> sun{};
-    for (std::size_t i = 0; i < t.size(); ++i) sun[i] = sun_position(t[i]);
+    std::vector<BodyPosition> sun;
+    for (const DayTime d : t) sun.push_back(sun_position(d));
     BodyTable bodies{};
     std::size_t k = 0;
     for (auto _ : state) {
@@ -104,20 +136,19 @@ void BM_PlanetPositions(benchmark::State& state) {
 BENCHMARK(BM_PlanetPositions);
 
 void BM_LagnamLongitude(benchmark::State& state) {
-    std::array<CalendarTime, instants.size()> gregorian{};
-    for (std::size_t i = 0; i < gregorian.size(); ++i)
-        gregorian[i] = day_time_to_gregorian(date_to_day_time(instants[i].entered));
+    const auto entries = distinct_entries();
+    std::vector<CalendarTime> gregorian;
+    for (const BenchEntry& e : entries) gregorian.push_back(day_time_to_gregorian(date_to_day_time(e.ut)));
     std::size_t k = 0;
     for (auto _ : state) {
         const std::size_t i = k++ % gregorian.size();
-        benchmark::DoNotOptimize(lagnam_longitude(gregorian[i], instants[i].place));
+        benchmark::DoNotOptimize(lagnam_longitude(gregorian[i], bench::entry_place(entries[i])));
     }
 }
 BENCHMARK(BM_LagnamLongitude);
 
-// The search for the latest new moon, which the computation phase makes
-// twice (with two for the full moons) and which computes the Sun and the
-// Moon at every step.
+// The search for the latest new moon, which a cast makes twice (with two for
+// the full moons).
 void BM_LastNewMoon(benchmark::State& state) {
     const auto t = day_times();
     std::size_t k = 0;

@@ -211,16 +211,18 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
     return true;
 }
 
+bool batch_texts_unaltered(std::FILE* err) {
+    if (texts_unaltered(banner_line, closing_notice)) return true;
+    std::fputs("velor: the banner line or the closing notice has been altered\n", err);
+    return false;
+}
+
 int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSettings& settings) {
+    if (!batch_texts_unaltered(err)) return 1;
     int status = 0;
     BatchLine line;
     std::string text;     // one line's output, kept so that its storage is reused
     std::string message;  // and its message
-    // The texts are checked once: nothing in a batch can alter them.
-    if (!texts_unaltered(banner_line, closing_notice)) {
-        std::fputs("velor: the banner line or the closing notice has been altered\n", err);
-        return 1;
-    }
     for (long number = 1; read_batch_line(in, line); ++number) {
         text.clear();
         message.clear();

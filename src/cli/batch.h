@@ -77,6 +77,11 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
 bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
                      const Horoscope& horoscope, std::string& err);
 
+// True when the banner line and the closing notice are as built; a batch
+// checks them once, before its first line (nothing in a batch can alter
+// them). Otherwise says so on err.
+bool batch_texts_unaltered(std::FILE* err);
+
 // Casts one horoscope for each line of in and writes each as one JSON line
 // to out, in input order, and with a charts directory each one's SVG file;
 // each bad line gets one error line there and one message on err with its

@@ -12,6 +12,7 @@
 #include "calendar/gregorian.h"
 #include "cli/almanac_output.h"
 #include "cli/batch.h"
+#include "cli/batch_jobs.h"
 #include "cli/dasa_request.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -42,6 +43,7 @@ constexpr const char* usage_text =
     "       velor [--zone ZONE [--fold earlier|later]] [--ayanamsa NAME]\n"
     "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
     "             [--chart south|north] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
+    "             [--jobs N]\n"
     "       velor --panchangam --date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
     "             [--zone ZONE] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "             [--format text|json]\n"
@@ -100,6 +102,9 @@ constexpr const char* usage_text =
     "                     (#) or the header, each with its \"line\" number\n"
     "  --svg-dir DIR      with --batch, also one SVG document per horoscope line in\n"
     "                     DIR (made if missing), named NNNN-NAME.svg by line number\n"
+    "  --jobs N           with --batch, work on the lines in N threads, 1 to 1024\n"
+    "                     (default: one per processor the program may use); the\n"
+    "                     output is the same for every N\n"
     "  --ayanamsa NAME    the zodiac of the sidereal longitudes: velor (the\n"
     "                     program's own, the horoscope's default), lahiri (the\n"
     "                     panchangam's default), raman, krishnamurti, fagan-bradley,\n"
@@ -225,7 +230,8 @@ int batch(const CommandLine& command) {
         }
         settings.charts.directory = command.svg_dir;
     }
-    int status = run_batch(in, stdout, stderr, settings);
+    const int jobs = command.jobs > 0 ? command.jobs : available_processors();
+    int status = run_batch_jobs(in, stdout, stderr, settings, jobs);
     if (!standard_input) std::fclose(in);
     if (!flushed(stdout)) status = 1;
     return status;

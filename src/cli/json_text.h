@@ -26,6 +26,11 @@ struct JsonMembers {
     void number(std::string_view name, double value);
     void text(std::string_view name, std::string_view value);
     void null(std::string_view name);
+
+private:
+    // The comma, quoted name and colon written into piece, returning its end;
+    // null when the name needed the full string writer and went out at once.
+    char* name_piece(std::string_view name, char* piece);
 };
 
 // The same string and number forms written to a stream.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "cli/batch_jobs.h"
 #include "cli/entries.h"
 #include "report/message_text.h"
 
@@ -21,6 +22,7 @@ enum OptionCode : int {
     option_format = 'f',
     option_print = 'p',
     option_batch = 'b',
+    option_jobs = 'j',
     option_ayanamsa = 'Y',
     option_panchangam = 'P',
     option_sunrise = 'r',
@@ -46,6 +48,7 @@ constexpr option long_options[] = {
     {"format", required_argument, nullptr, option_format},
     {"print", no_argument, nullptr, option_print},
     {"batch", required_argument, nullptr, option_batch},
+    {"jobs", required_argument, nullptr, option_jobs},
     {"ayanamsa", required_argument, nullptr, option_ayanamsa},
     {"panchangam", no_argument, nullptr, option_panchangam},
     {"sunrise", required_argument, nullptr, option_sunrise},
@@ -78,6 +81,7 @@ const char* value_form(int code) {
         case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
         case option_dasa_at: return "YYYY-MM-DD";
         case option_batch: return "a file, or - for standard input";
+        case option_jobs: return "a number of threads, 1 to 1024";
         case option_svg: return "a file to write the SVG document to";
         case option_svg_dir: return "a directory for the batch's SVG files";
         case option_chart: return "south or north";
@@ -127,7 +131,7 @@ const double* dasa_year_named(std::string_view text) {
 }
 
 bool single_horoscope_option(int code) {
-    return code != option_batch && code != option_help && code != option_version &&
+    return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
            code != option_svg_dir && code != option_chart &&
            code != option_fold &&  // a batch's lines take the fold too
            code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
@@ -350,6 +354,22 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 command.batch_path = optarg;
                 if (value.empty()) problem = "expected a file, or - for standard input";
                 break;
+            case option_jobs: {
+                // Digits alone: no sign, no blanks, no leading zero.
+                int jobs = 0;
+                const bool digits = !value.empty() && value.size() <= 4 && value[0] != '0' &&
+                                    value.find_first_not_of("0123456789") == std::string_view::npos;
+                if (digits) {
+                    for (const char c : value) jobs = jobs * 10 + (c - '0');
+                }
+                static_assert(max_batch_jobs == 1024, "the message gives the range");
+                if (!digits || jobs > max_batch_jobs) {
+                    problem = "expected a number of threads, 1 to 1024";
+                } else {
+                    command.jobs = jobs;
+                }
+                break;
+            }
             case option_svg:
                 command.svg_path = optarg;
                 if (value.empty()) problem = "expected a file to write the SVG document to";
@@ -382,6 +402,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     }
     if (asked != 0) {
         command.action = asked == option_help ? CommandAction::help : CommandAction::version;
+        return parse;
+    }
+    if (seen.flags[option_jobs] && command.action != CommandAction::batch) {
+        parse.error = "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
         return parse;
     }
     if (seen.flags[option_format]) {

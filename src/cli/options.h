@@ -23,6 +23,7 @@ struct CommandLine {
     const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
     ChartStyle chart = ChartStyle::south;
     Fold fold = Fold::none;            // batch: --fold, for every line
+    int jobs = 0;  // batch: lines worked on at once; 0 for one per available processor
     // The zodiac (request.ayanamsa) was named with --ayanamsa; without it a
     // horoscope keeps the program's own and the panchangam takes lahiri.
     bool ayanamsa_given = false;
@@ -43,7 +44,7 @@ struct CommandLineParse {
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
-// with --format printer or svg, --svg-dir without --batch, or --chart with
+// with --format printer or svg, --svg-dir or --jobs without --batch, or --chart with
 // no SVG to draw. --help and --version are taken as soon as they are met:
 // the options after them are stepped over unchecked, but an argument that is
 // no option is an error there too. --zone with no other option but --fold

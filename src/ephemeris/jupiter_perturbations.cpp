@@ -5,7 +5,10 @@
 namespace velor {
 
 PlanetPerturbations jupiter_perturbations(double t, double e) {
-    const JovianArguments j = jovian_arguments(t);
+    return jupiter_perturbations(jovian_arguments(t), e);
+}
+
+PlanetPerturbations jupiter_perturbations(const JovianArguments& j, double e) {
     const JovianFactorValues f = jovian_factor_values(j);
     PlanetPerturbations p;
     p.mean_longitude = deg_to_rad(sum_jovian_terms(jupiter_series::mean_longitude_terms, f, j.v));

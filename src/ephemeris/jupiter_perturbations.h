@@ -114,4 +114,8 @@ inline constexpr std::array<JovianTerm, 11> semi_major_axis_terms = {{
 // semi-major axis fields.
 PlanetPerturbations jupiter_perturbations(double t, double e);
 
+// The same from the Jovian arguments of T, for a caller that shares them
+// with Saturn's series.
+PlanetPerturbations jupiter_perturbations(const JovianArguments& j, double e);
+
 }  // namespace velor

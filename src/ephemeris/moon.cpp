@@ -59,9 +59,7 @@ double sum_parallax(const SeriesArguments& a) {
     return sum;
 }
 
-}  // namespace
-
-BodyPosition moon_position(DayTime t) {
+BodyPosition moon_at(DayTime t, bool with_parallax) {
     const double d = t.day + t.seconds / 86400.0;
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
@@ -101,18 +99,24 @@ BodyPosition moon_position(DayTime t) {
 
     const double sum_longitude = sum_sines(longitude_series, args);
     const double sum_latitude = sum_sines(latitude_series, args);
-    const double sum_par = sum_parallax(args);
+    const double sum_par = with_parallax ? sum_parallax(args) : 0.0;
 
     // Each part is reduced to a half turn by itself, so the sum lies in
     // (-2pi, 2pi]; one turn brings a negative sum into range.
     double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
     if (longitude < 0) longitude = longitude + two_pi;
-    longitude = longitude + nutation(t).longitude;
+    longitude = longitude + nutation_in_longitude(t);
 
     const double latitude = deg_to_rad(sum_latitude) *
                             ((1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3));
-    return {longitude, latitude, args.m_moon, deg_to_rad(sum_par)};
+    return {longitude, latitude, args.m_moon, with_parallax ? deg_to_rad(sum_par) : 0.0};
 }
+
+}  // namespace
+
+BodyPosition moon_position(DayTime t) { return moon_at(t, true); }
+
+BodyPosition moon_position_without_parallax(DayTime t) { return moon_at(t, false); }
 
 double moon_mean_node(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;

@@ -15,6 +15,10 @@ namespace velor {
 //   parallax     equatorial horizontal parallax
 BodyPosition moon_position(DayTime t);
 
+// The same without the parallax series (parallax 0.0), for a caller that
+// does not use it: every other field is moon_position's.
+BodyPosition moon_position_without_parallax(DayTime t);
+
 // Longitude of the mean ascending node, in (-pi, pi]: no long-period
 // correction, no nutation, and not brought into [0, 2pi).
 double moon_mean_node(DayTime t);

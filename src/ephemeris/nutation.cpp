@@ -83,7 +83,14 @@ double mean_obliquity(DayTime t) {
     return (23.45229444 - x / 3600.0) * 0.01745329252;
 }
 
-Nutation nutation(DayTime t) {
+namespace {
+
+struct NutationInstant {
+    NutationArguments arguments;
+    double big_t;
+};
+
+NutationInstant nutation_instant(DayTime t) {
     const double d = day_time_days(t);
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
@@ -96,10 +103,25 @@ Nutation nutation(DayTime t) {
 
     const NutationArguments a = {2 * deg_to_rad(sun_l), 2 * deg_to_rad(moon_l), deg_to_rad(sun_m),
                                  deg_to_rad(moon_m), deg_to_rad(node)};
+    return {a, big_t};
+}
 
-    const double in_longitude = sum_series(longitude_terms, a, big_t, sine);
-    const double in_obliquity = sum_series(obliquity_terms, a, big_t, cosine);
-    return {deg_to_rad(in_longitude / 3600.0), deg_to_rad(in_obliquity / 3600.0)};
+}  // namespace
+
+double nutation_in_longitude(DayTime t) {
+    const NutationInstant n = nutation_instant(t);
+    return deg_to_rad(sum_series(longitude_terms, n.arguments, n.big_t, sine) / 3600.0);
+}
+
+double nutation_in_obliquity(DayTime t) {
+    const NutationInstant n = nutation_instant(t);
+    return deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0);
+}
+
+Nutation nutation(DayTime t) {
+    const NutationInstant n = nutation_instant(t);
+    return {deg_to_rad(sum_series(longitude_terms, n.arguments, n.big_t, sine) / 3600.0),
+            deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0)};
 }
 
 }  // namespace velor

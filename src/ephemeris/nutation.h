@@ -13,6 +13,11 @@ struct Nutation {
 // mean arguments of the Sun, the Moon and the Moon's node.
 Nutation nutation(DayTime t);
 
+// Each of the two series alone, for a caller that needs only the one: the
+// same values as nutation's two fields.
+double nutation_in_longitude(DayTime t);
+double nutation_in_obliquity(DayTime t);
+
 // Mean obliquity of the ecliptic, radians, from a cubic in Julian centuries.
 double mean_obliquity(DayTime t);
 

@@ -86,9 +86,9 @@ PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in) {
         case slot_mars:
             return mars_perturbations(m[1], m[2], m[3], in.sun_mean_anomaly);
         case slot_jupiter:
-            return jupiter_perturbations(in.t, in.elements[3].eccentricity);
+            return in.slow.jupiter;
         case slot_saturn:
-            return saturn_perturbations(in.t, in.elements[4].eccentricity);
+            return in.slow.saturn;
         default:
             return {};
     }
@@ -96,8 +96,15 @@ PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in) {
 
 PlanetPerturbations no_perturbations(int, const PerturbationInputs&) { return {}; }
 
+SlowPerturbations slow_perturbations(double t, const PlanetElementSet& elements) {
+    const JovianArguments j = jovian_arguments(t);
+    return {jupiter_perturbations(j, elements[3].eccentricity),
+            saturn_perturbations(j, elements[4].eccentricity)};
+}
+
 PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition sun,
-                       const std::array<double, planet_count>& light_time, PerturbationStep step) {
+                       const std::array<double, planet_count>& light_time, PerturbationStep step,
+                       const SlowPerturbations& slow) {
     const double big_r = 4.26345e-05 / sun.parallax;
     // The Earth is opposite the Sun; left unreduced, it only enters sines,
     // cosines and reduced sums.
@@ -107,6 +114,7 @@ PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition 
     in.t = t;
     in.sun_mean_anomaly = sun.mean_anomaly;
     in.elements = elements;
+    in.slow = slow;
     // Every mean anomaly is set before any planet is placed: each planet's
     // series see all of them corrected for their own light times.
     for (int i = 0; i < planet_count; ++i) {
@@ -128,9 +136,10 @@ PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition 
 void planet_positions(DayTime t, BodyPosition sun, BodyTable& out, PerturbationStep step) {
     const PlanetElementSet elements = planet_elements(t);
     const double big_t = (t.day + t.seconds / 86400.0) / 36525.0;
-    const PlanetPass first = planet_pass(elements, big_t, sun, {}, step);
+    const SlowPerturbations slow = slow_perturbations(big_t, elements);
+    const PlanetPass first = planet_pass(elements, big_t, sun, {}, step, slow);
     // Only the first pass's light times are used; the second pass's are not.
-    const PlanetPass second = planet_pass(elements, big_t, sun, first.light_time, step);
+    const PlanetPass second = planet_pass(elements, big_t, sun, first.light_time, step, slow);
     for (int i = 0; i < planet_count; ++i) out[i + 1] = second.position[i];
 }
 

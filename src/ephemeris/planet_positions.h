@@ -21,6 +21,16 @@ struct GeocentricPlanet {
 GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
                                    double earth_longitude, double earth_distance);
 
+// Jupiter's and Saturn's corrections. They depend only on the time and the
+// two planets' uncorrected eccentricities, not on the light times, so both
+// passes of an instant share one computation of them, from one set of
+// Jovian arguments.
+struct SlowPerturbations {
+    PlanetPerturbations jupiter{};
+    PlanetPerturbations saturn{};
+};
+SlowPerturbations slow_perturbations(double t, const PlanetElementSet& elements);
+
 // What the perturbation series are given in one pass: the planets' mean
 // anomalies (radians, indexed by planet number minus 1), the time in Julian
 // centuries, the Sun's mean anomaly and the planets' elements.
@@ -29,13 +39,14 @@ struct PerturbationInputs {
     double t = 0.0;
     double sun_mean_anomaly = 0.0;
     PlanetElementSet elements{};
+    SlowPerturbations slow{};  // slow_perturbations(t, elements)
 };
 
 // The corrections of planet k for one pass.
 using PerturbationStep = PlanetPerturbations (*)(int k, const PerturbationInputs& in);
 
 // Every planet's own series: Mercury, Venus and Mars from the mean anomalies,
-// Jupiter and Saturn from the time and their uncorrected eccentricities.
+// Jupiter and Saturn as in.slow holds them.
 PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in);
 
 // No corrections at all: the bare Keplerian orbits.
@@ -51,7 +62,8 @@ struct PlanetPass {
 // Places all five planets, each mean anomaly first moved back by the planet's
 // light time (days) from an earlier pass.
 PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition sun,
-                       const std::array<double, planet_count>& light_time, PerturbationStep step);
+                       const std::array<double, planet_count>& light_time, PerturbationStep step,
+                       const SlowPerturbations& slow);
 
 // Geocentric longitude and latitude of Mercury to Saturn at instant t, written
 // to out[1] .. out[5]; every other entry of out is left untouched. The Earth's

@@ -28,7 +28,10 @@ JovianFactorValues saturn_factor_values(const JovianArguments& j) {
 }  // namespace
 
 PlanetPerturbations saturn_perturbations(double t, double e) {
-    const JovianArguments j = jovian_arguments(t);
+    return saturn_perturbations(jovian_arguments(t), e);
+}
+
+PlanetPerturbations saturn_perturbations(const JovianArguments& j, double e) {
     const JovianFactorValues f = saturn_factor_values(j);
     PlanetPerturbations p;
     p.mean_longitude = deg_to_rad(sum_jovian_terms(saturn_series::mean_longitude_terms, f, j.v));

@@ -169,4 +169,8 @@ inline constexpr std::array<JovianTerm, 6> latitude_terms = {{
 // radius vector.
 PlanetPerturbations saturn_perturbations(double t, double e);
 
+// The same from the Jovian arguments of T, for a caller that shares them
+// with Jupiter's series.
+PlanetPerturbations saturn_perturbations(const JovianArguments& j, double e);
+
 }  // namespace velor

@@ -27,10 +27,14 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
     h.sun = sun_position(now);
 
     h.phase = moon_phase_angle(h.sun, h.moon);
-    h.n1 = last_new_moon(now);
-    h.f1 = last_full_moon(now);
-    h.n2 = last_new_moon(DayTime{h.n1.day + 35, 0});
-    h.f2 = last_full_moon(DayTime{h.f1.day + 35, 0});
+    // n2 and f2 are the lunations last_new_moon and last_full_moon find 35
+    // days after the days of n1 and f1.
+    const LunationPair new_moons = new_moons_around(now);
+    const LunationPair full_moons = full_moons_around(now);
+    h.n1 = new_moons.latest;
+    h.f1 = full_moons.latest;
+    h.n2 = new_moons.next;
+    h.f2 = full_moons.next;
 
     // The half comes from the sign of the value.
     double v = thithi_value(h.phase, h.n1, h.n2, h.f1, h.f2);

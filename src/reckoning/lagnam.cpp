@@ -11,7 +11,7 @@
 namespace velor {
 namespace {
 
-double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation(t).obliquity; }
+double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation_in_obliquity(t); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ double lagnam_longitude(CalendarTime date, Observer observer) {
 
     // A point with a positive sine of its hour angle is west of the meridian,
     // setting; the rising intersection is then the other one.
-    const Equatorial point = ecliptic_to_equatorial(t, longitude, 0.0);
+    const Equatorial point = ecliptic_to_equatorial(obliquity, longitude, 0.0);
     if (std::sin(theta - point.right_ascension) > 0) longitude = longitude + pi;
 
     while (longitude < 0) longitude = longitude + two_pi;

@@ -16,9 +16,14 @@ std::int32_t truncate_down(double x) {
     return x < 0 ? static_cast<std::int32_t>(x - 1) : static_cast<std::int32_t>(x);
 }
 
+struct Found {
+    double k;   // its number
+    double at;  // its instant, days
+};
+
 // Latest lunation of the kind whose numbers are whole plus offset (0 new,
 // 0.5 full) not later than t.
-DayTime last_lunation(DayTime t, double offset) {
+Found latest_lunation(DayTime t, double offset) {
     const double d = t.day + t.seconds / 86400.0;
     double k = truncate_down(d / 29.53 + 0.5);
     k = k + offset;
@@ -33,11 +38,25 @@ DayTime last_lunation(DayTime t, double offset) {
         k = k - 1;
         at = lunation_time(k);
     }
-    return lunation_day_time(at);
+    return {k, at};
 }
 
+DayTime last_lunation(DayTime t, double offset) {
+    return lunation_day_time(latest_lunation(t, offset).at);
+}
+
+// Lunations are more than 29.2 and less than 34 days apart, so the latest
+// one not later than the day 35 days after lunation k's day is k + 1; a test
+// checks this for every lunation of the admitted years. k + 1 is exact (k is
+// whole or a half), so it is the very number the search would end on.
+LunationPair lunations_around(DayTime t, double offset) {
+    const Found latest = latest_lunation(t, offset);
+    return {lunation_day_time(latest.at), lunation_day_time(lunation_time(latest.k + 1))};
+}
+
+// The phase angle reads no parallax of the Moon.
 double phase_angle_at(DayTime t) {
-    return moon_phase_angle(sun_position(t), moon_position(t));
+    return moon_phase_angle(sun_position(t), moon_position_without_parallax(t));
 }
 
 }  // namespace
@@ -96,6 +115,10 @@ DayTime lunation_day_time(double t) {
 DayTime last_new_moon(DayTime t) { return last_lunation(t, 0.0); }
 
 DayTime last_full_moon(DayTime t) { return last_lunation(t, 0.5); }
+
+LunationPair new_moons_around(DayTime t) { return lunations_around(t, 0.0); }
+
+LunationPair full_moons_around(DayTime t) { return lunations_around(t, 0.5); }
 
 double thithi_value(double phase, DayTime n1, DayTime n2, DayTime f1, DayTime f2) {
     const bool waxing = n1.day > f1.day || (n1.day == f1.day && n1.seconds > f1.seconds);

@@ -31,6 +31,17 @@ DayTime lunation_day_time(double t);
 DayTime last_new_moon(DayTime t);
 DayTime last_full_moon(DayTime t);
 
+// The latest lunation of a kind not later than t, and the one after it, as
+// last_new_moon (or last_full_moon) finds it 35 days after the first one's
+// day: the next lunation, computed straight from its number (the same number
+// the search would end on).
+struct LunationPair {
+    DayTime latest;
+    DayTime next;
+};
+LunationPair new_moons_around(DayTime t);
+LunationPair full_moons_around(DayTime t);
+
 // Thithis elapsed in the current half: not negative in the waxing half (N1
 // later than F1), negative in the waning half. phase is the phase angle now;
 // N2 and F2 are the new and full moons after N1 and F1.

@@ -1,12 +1,12 @@
 #include "report/body_lines.h"
 
 #include <array>
-#include <cstdio>
 
 #include "base/angles.h"
 #include "reckoning/ayanamsa.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/zodiac_division.h"
+#include "report/line_text.h"
 
 namespace velor {
 namespace {
@@ -28,15 +28,15 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
     const ZodiacDivision nakshatra = nakshatra_position(x);
     const double degrees = body_line_degrees(x);
 
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), "%7.3f deg., %s %2i%%, %s %2i%%",
-                                     degrees, nakshatra_name(nakshatra.index), nakshatra.percent,
-                                     tamil_sign_name(sign.index), sign.percent);
-    if (length < 0) return;
-    const int capacity = static_cast<int>(text.size()) - 1;
-    const int written = length < capacity ? length : capacity;
-    put_text(page, base, column, row, std::string_view(text.data(), static_cast<std::size_t>(written)));
-    put_cell(page, base, column + written, row, ' ');
+    // "%7.3f deg., %s %2i%%, %s %2i%%" into 64 bytes.
+    std::array<char, 64> buffer{};
+    LineText line(buffer);
+    line.fixed(degrees, 3, 7).text(" deg., ").text(nakshatra_name(nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").text(tamil_sign_name(sign.index)).text(" ");
+    line.integer(sign.percent, 2).text("%");
+    const std::string_view text = line.view();
+    put_text(page, base, column, row, text);
+    put_cell(page, base, column + static_cast<int>(text.size()), row, ' ');
 }
 
 void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon) {
@@ -47,9 +47,12 @@ void format_nakshatra_line(std::span<char> text, double x) {
     if (text.empty()) return;
     const ZodiacDivision nakshatra = scaled_division(x, nakshatras_per_radian, 27.0);
     const ZodiacDivision sign = scaled_division(x, signs_per_radian, 12.0);
-    std::snprintf(text.data(), text.size(), "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%",
-                  nakshatra_name(nakshatra.index), nakshatra.percent,
-                  english_sign_name(sign.index), tamil_sign_name(sign.index), sign.percent);
+    // "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%"
+    LineText line(text);
+    line.text("Nakshatram: ").text(nakshatra_name(nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").text(english_sign_name(sign.index));
+    line.text("(Velor ").text(tamil_sign_name(sign.index)).text(") ").integer(sign.percent, 2);
+    line.text("%").terminate();
 }
 
 }  // namespace velor

@@ -1,5 +1,7 @@
 #include "report/page.h"
 
+#include <algorithm>
+
 namespace velor {
 namespace {
 
@@ -33,16 +35,36 @@ char get_cell(const Page& page, int base, int column, int row) {
 }
 
 void put_text(Page& page, int base, int column, int row, std::string_view text) {
+    // A text that lies wholly in one row's text columns is copied in one
+    // piece; any other goes cell by cell, each cell checked.
+    const int start = base + row * page_row_length + column;
+    if (start >= 0 && start < page_size && text.size() <= page_text_columns &&
+        start % page_row_length + static_cast<int>(text.size()) <= page_text_columns) {
+        std::copy(text.begin(), text.end(), page.cells.begin() + start);
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         put_cell(page, base, column + static_cast<int>(i), row, text[i]);
     }
 }
 
 void fill_row(Page& page, int base, int row, int count, char c) {
+    const int start = base + row * page_row_length;
+    if (start >= 0 && start < page_size && count >= 0 && count <= page_text_columns &&
+        start % page_row_length + count <= page_text_columns) {
+        std::fill_n(page.cells.begin() + start, count, c);
+        return;
+    }
     for (int i = 0; i < count; ++i) put_cell(page, base, i, row, c);
 }
 
 void fill_column(Page& page, int base, int column, int count, char c) {
+    const int start = base + column;
+    if (count > 0 && start >= 0 && start % page_row_length < page_text_columns &&
+        start + (count - 1) * page_row_length < page_size) {
+        for (int i = 0; i < count; ++i) page.cells[start + i * page_row_length] = c;
+        return;
+    }
     for (int i = 0; i < count; ++i) put_cell(page, base, column, i, c);
 }
 

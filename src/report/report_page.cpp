@@ -1,13 +1,14 @@
 #include "report/report_page.h"
 
 #include <array>
-#include <cstdio>
+#include <string_view>
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "reckoning/thithi.h"
 #include "report/body_lines.h"
+#include "report/line_text.h"
 #include "report/notice.h"
 #include "report/report_formatters.h"
 #include "report/square_chart.h"
@@ -30,6 +31,7 @@ const std::array<BodyLabel, 10> body_labels = {{
 void compose_report(Page& page, const Horoscope& h) {
     constexpr int base = cell(0, 0);
     std::array<char, 96> scratch{};
+    std::array<char, 96> line_buffer{};
 
     // The banner and the note at the foot of the page.
     put_text(page, base, 5, 56, banner_line);
@@ -38,13 +40,19 @@ void compose_report(Page& page, const Horoscope& h) {
     // The Tamil date line, then the year name over whatever it left from
     // column 51 on.
     format_date_line(page, base, 8, 4, h.tamil, tamil_month_names, tamil_weekday_names);
-    std::snprintf(scratch.data(), scratch.size(), ", %s varsham.",
-                  year_names[static_cast<std::size_t>(h.year_name_index)]);
-    put_text(page, base, 51, 4, scratch.data());
-
-    std::snprintf(scratch.data(), scratch.size(), "MOON PHASE (thithi): %s %5.2lf",
-                  paksha_names[static_cast<std::size_t>(h.paksha_index)], h.thithi);
-    put_text(page, base, 8, 5, scratch.data());
+    {
+        // ", %s varsham."
+        LineText line(line_buffer);
+        line.text(", ").text(year_names[static_cast<std::size_t>(h.year_name_index)]).text(" varsham.");
+        put_text(page, base, 51, 4, line.view());
+    }
+    {
+        // "MOON PHASE (thithi): %s %5.2lf"
+        LineText line(line_buffer);
+        line.text("MOON PHASE (thithi): ").text(paksha_names[static_cast<std::size_t>(h.paksha_index)]);
+        line.text(" ").fixed(h.thithi, 2, 5);
+        put_text(page, base, 8, 5, line.view());
+    }
 
     // The Moon's sidereal longitude of the body table is the one the
     // nakshatra line has always formed from its tropical one.

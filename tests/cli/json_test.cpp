@@ -46,6 +46,21 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
     }
 }
 
+// A member's name is a JSON string like any other: escaped when it must be,
+// however long.
+TEST(JsonMembers, NamesAreJsonStringsEachMemberAfterAComma) {
+    const std::string long_name(80, 'n');
+    std::string out;
+    JsonMembers m{out};
+    m.integer("day", 5);
+    m.text("say \"hi\"", "a\tb");
+    m.number(long_name, 0.5);
+    m.null("");
+    m.text(long_name, long_name);
+    EXPECT_EQ(out, "\"day\":5,\"say \\\"hi\\\"\":\"a\\u0009b\",\"" + long_name + "\":0.5,\"\":null,\"" +
+                       long_name + "\":\"" + long_name + "\"");
+}
+
 TEST(JsonNumber, IsPrintfsSeventeenDigitForm) {
     // The numbers of the JSON have always been "%.17g"; building them in
     // memory must not change one character.

@@ -120,6 +120,12 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
     ASSERT_EQ(batch.error, "");
     EXPECT_EQ(batch.command.action, CommandAction::batch);
     EXPECT_STREQ(batch.command.batch_path, "-");
+    EXPECT_EQ(batch.command.jobs, 0) << "no --jobs: one per available processor";
+    for (const auto& [text, jobs] : {std::pair{"1", 1}, {"8", 8}, {"1024", 1024}}) {
+        const CommandLineParse p = parse({"--jobs", text, "--batch", "-"});
+        ASSERT_EQ(p.error, "") << text;
+        EXPECT_EQ(p.command.jobs, jobs) << text;
+    }
     EXPECT_EQ(parse({"--help"}).command.action, CommandAction::help);
     EXPECT_EQ(parse({"--version"}).command.action, CommandAction::version);
     EXPECT_EQ(parse({"--date", "1991-09-01", "--help", "--bogus"}).command.action,
@@ -304,6 +310,16 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
           "--format", "printer", "--dasa"},
          "velor: --dasa cannot be combined with --format printer: the printer stream is the page "
          "alone"},
+        {{"--batch", "-", "--jobs"}, "velor: --jobs needs a value: a number of threads, 1 to 1024"},
+        {{"--batch", "-", "--jobs", "0"}, "velor: --jobs '0': expected a number of threads, 1 to 1024"},
+        {{"--batch", "-", "--jobs", "1025"},
+         "velor: --jobs '1025': expected a number of threads, 1 to 1024"},
+        {{"--batch", "-", "--jobs", "+4"}, "velor: --jobs '+4': expected a number of threads, 1 to 1024"},
+        {{"--batch", "-", "--jobs", "04"}, "velor: --jobs '04': expected a number of threads, 1 to 1024"},
+        {{"--batch", "-", "--jobs", "2", "--jobs", "3"}, "velor: --jobs given twice"},
+        {{"--jobs", "4", "--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
+          "--latitude", "0"},
+         "velor: --jobs goes with --batch: it sets how many lines are worked on at once"},
         {{"--chart", "east"}, "velor: --chart 'east': expected south or north"},
         {{"--svg"}, "velor: --svg needs a value: a file to write the SVG document to"},
         {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},

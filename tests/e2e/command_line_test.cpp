@@ -320,6 +320,14 @@ TEST(CommandLine, ABatchOfAThousandLinesGivesAThousandObjectsAndNamesItsBadLines
     const ProgramRun from_input = run_velor_with({"--batch", "-"}, input);
     EXPECT_EQ(from_input.status, 1);
     EXPECT_EQ(from_input.out, from_file.out) << "standard input and a file alike";
+    // Without --jobs the lines are worked on by one thread per processor; one
+    // thread, or many more than lines per block, write the same.
+    for (const char* jobs : {"1", "3", "200"}) {
+        const ProgramRun run = run_velor_with({"--batch", "-", "--jobs", jobs}, input);
+        EXPECT_EQ(run.status, 1) << "--jobs " << jobs;
+        EXPECT_EQ(run.err, errors) << "--jobs " << jobs;
+        EXPECT_TRUE(run.out == from_file.out) << "--jobs " << jobs << ": the JSON lines differ";
+    }
 
     // Each object is what the single-horoscope JSON of its line is.
     for (const int i : {0, 1, 2, 499, 500, 998, 999}) {

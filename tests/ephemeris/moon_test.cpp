@@ -59,6 +59,19 @@ TEST(MoonPosition, LongitudesInDegrees) {
                  5e-6);
 }
 
+// Leaving the parallax out changes no other field by a bit.
+TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
+    for (int i = 0; i < 3000; ++i) {
+        const DayTime t{-2700000 + i * 1801, (i * 7919) % 86400};
+        const BodyPosition full = moon_position(t);
+        const BodyPosition part = moon_position_without_parallax(t);
+        ASSERT_EQ(part.longitude, full.longitude) << "day " << t.day;
+        ASSERT_EQ(part.latitude, full.latitude) << "day " << t.day;
+        ASSERT_EQ(part.mean_anomaly, full.mean_anomaly) << "day " << t.day;
+        ASSERT_EQ(part.parallax, 0.0) << "day " << t.day;
+    }
+}
+
 TEST(MoonMeanNode, EpochNodeComesBackNegative) {
     // 259.183275 degrees is brought to -100.816725 before conversion.
     EXPECT_EQ(moon_mean_node({0, 0}), (259.183275 - 360.0) * 0.01745329252);

@@ -69,8 +69,9 @@ TEST(PlanetPositions, Year1900Longitudes) {
 
 TEST(PlanetPass, LightTimesAndMarsMeanAnomaly) {
     const PlanetElementSet e = planet_elements(t_2000);
-    const PlanetPass first = planet_pass(e, 1.0, sun_2000, {}, planet_perturbations);
-    const PlanetPass second = planet_pass(e, 1.0, sun_2000, first.light_time, planet_perturbations);
+    const SlowPerturbations slow = slow_perturbations(1.0, e);
+    const PlanetPass first = planet_pass(e, 1.0, sun_2000, {}, planet_perturbations, slow);
+    const PlanetPass second = planet_pass(e, 1.0, sun_2000, first.light_time, planet_perturbations, slow);
     const double tau[] = {0.008175, 0.006571, 0.010682, 0.026690, 0.049962};
     for (int k = 1; k <= 5; ++k) {
         expect_cases({{"first-pass light time, days", k, first.light_time[k - 1], tau[k - 1], 5e-7}});
@@ -120,6 +121,7 @@ TEST(PlanetPositions, EachPlanetGetsItsOwnSeries) {
     in.t = 1.0;
     in.sun_mean_anomaly = 3.0;
     in.elements = e;
+    in.slow = slow_perturbations(1.0, e);
     auto same = [](const PlanetPerturbations& a, const PlanetPerturbations& b) {
         return a.mean_longitude == b.mean_longitude && a.mean_anomaly == b.mean_anomaly &&
                a.helio_longitude == b.helio_longitude && a.radius_vector == b.radius_vector &&
@@ -129,6 +131,7 @@ TEST(PlanetPositions, EachPlanetGetsItsOwnSeries) {
     EXPECT_TRUE(same(planet_perturbations(1, in), mercury_perturbations(1.0, 0.5, 2.0)));
     EXPECT_TRUE(same(planet_perturbations(2, in), venus_perturbations(0.5, 2.0, 1.0, 3.0)));
     EXPECT_TRUE(same(planet_perturbations(3, in), mars_perturbations(0.5, -1.0, 2.0, 3.0)));
+    // One set of Jovian arguments shared by both gives what each computes alone.
     EXPECT_TRUE(same(planet_perturbations(4, in), jupiter_perturbations(1.0, e[3].eccentricity)));
     EXPECT_TRUE(same(planet_perturbations(5, in), saturn_perturbations(1.0, e[4].eccentricity)));
 }

@@ -163,6 +163,35 @@ TEST(ThithiChain, FollowingLunationsOfTheWorkedInstants) {
     EXPECT_EQ(last_new_moon({36500 + 35, 0}), (DayTime{36530, 22474}));
 }
 
+// The next lunation straight from the latest one's number is what the search
+// 35 days on finds: for every new and full moon from before 6000 BC to after
+// AD 6000 (days -2,900,000 to 1,560,000 from the epoch).
+TEST(LunationsAround, TheNextOneIsWhatTheSearchThirtyFiveDaysOnFinds) {
+    int bad = 0;
+    for (double k = -98300; k <= 52900; k = k + 1) {
+        for (const double offset : {0.0, 0.5}) {
+            const DayTime latest = lunation_day_time(lunation_time(k + offset));
+            const DayTime next = lunation_day_time(lunation_time(k + offset + 1));
+            const DayTime searched = offset == 0.0 ? last_new_moon({latest.day + 35, 0})
+                                                   : last_full_moon({latest.day + 35, 0});
+            if (!(searched == next) && ++bad <= 3)
+                ADD_FAILURE() << "lunation " << k + offset << ": the search finds day "
+                              << searched.day << " " << searched.seconds << ", the next is day "
+                              << next.day << " " << next.seconds;
+        }
+    }
+    EXPECT_EQ(bad, 0);
+    for (int i = 0; i < 5000; ++i) {
+        const DayTime t{-2900000 + i * 889, (i * 7919) % 86400};
+        const LunationPair n = new_moons_around(t);
+        const LunationPair f = full_moons_around(t);
+        ASSERT_EQ(n.latest, last_new_moon(t)) << t.day;
+        ASSERT_EQ(f.latest, last_full_moon(t)) << t.day;
+        ASSERT_EQ(n.next, last_new_moon({n.latest.day + 35, 0})) << t.day;
+        ASSERT_EQ(f.next, last_full_moon({f.latest.day + 35, 0})) << t.day;
+    }
+}
+
 // Four instants of January 2000 stand in for a real new moon (N), full moon
 // (F) and the two lunations after them; the value depends only on their
 // phase angles.
