@@ -3,24 +3,9 @@
 
 #include "calendar/calendar_types.h"
 #include "calendar/gregorian.h"
+#include "calendar/instant_seconds.h"
 
 namespace velor {
-
-// The almanac searches its instants on whole seconds from the DayTime epoch:
-// the ephemeris takes whole seconds, so no finer instant can be told apart.
-inline std::int64_t seconds_of(DayTime t) {
-    return static_cast<std::int64_t>(t.day) * 86400 + t.seconds;
-}
-
-inline DayTime day_time_of(std::int64_t seconds) {
-    std::int64_t day = seconds / 86400;
-    std::int64_t rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --day;
-    }
-    return DayTime{static_cast<std::int32_t>(day), static_cast<std::int32_t>(rest)};
-}
 
 // The instant (UT seconds) at which a civil date begins, local midnight, in a
 // zone zone_minutes ahead of UT.

@@ -1,22 +1,12 @@
 #include "cli/zone.h"
 
 #include "calendar/gregorian.h"
+#include "calendar/instant_seconds.h"
 #include "cli/entries.h"
 
 namespace velor {
 
-DayTime shift_day_time(DayTime t, int seconds) {
-    constexpr int day_seconds = 86400;
-    // Floor division, so that an instant before noon falls on the day before.
-    const int total = t.seconds + seconds;
-    int days = total / day_seconds;
-    int rest = total % day_seconds;
-    if (rest < 0) {
-        rest += day_seconds;
-        --days;
-    }
-    return DayTime{t.day + days, rest};
-}
+DayTime shift_day_time(DayTime t, int seconds) { return day_time_of(seconds_of(t) + seconds); }
 
 CalendarTime ut_entries(CalendarTime local, int offset_minutes) {
     local.weekday = 0;
