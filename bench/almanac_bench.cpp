@@ -2,6 +2,7 @@
 // and the almanac Tamil date the horoscope's JSON carries. The same four
 // places and dates are walked through, from the tropics to the polar circle;
 // the DistinctDays ones take a new date and place each time.
+#include <cstdint>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -56,7 +57,9 @@ BENCHMARK(BM_TamilAlmanacDate);
 PanchangamRequest distinct_day(std::size_t k) {
     const int i = static_cast<int>(k % 100000);
     PanchangamRequest d;
-    d.date = CalendarTime{0, -5999 + (i * 7919) % 11999, 1 + i % 12, 1 + (i * 7) % 28, 0, 0, 0};
+    d.date = CalendarTime{0, static_cast<std::int16_t>(-5999 + (i * 7919) % 11999),
+                          static_cast<std::int16_t>(1 + i % 12),
+                          static_cast<std::int16_t>(1 + (i * 7) % 28), 0, 0, 0};
     d.zone_minutes = (i * 37) % 1561 - 720;
     d.place = Observer{degrees((i * 53) % 360 - 180.0), degrees((i * 29) % 181 - 90.0)};
     d.ayanamsa = lahiri_ayanamsa();
