@@ -7,31 +7,19 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
+#include "calendar/instant_seconds.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
+#include "zones/zone_readings.h"
 
 namespace velor {
 namespace {
 
 constexpr const char* short_paksha_names[] = {"krishNa paksham", "shukla paksham"};
 
-std::string zone_text(int zone_minutes) {
-    char text[32];
-    const int size = std::abs(zone_minutes);
-    std::snprintf(text, sizeof text, "%c%02d:%02d", zone_minutes < 0 ? '-' : '+', size / 60,
-                  size % 60);
-    return text;
-}
-
 CalendarTime local_time(std::int64_t ut_seconds, int zone_minutes) {
-    const std::int64_t local = ut_seconds + static_cast<std::int64_t>(zone_minutes) * 60;
-    std::int64_t day = local / 86400, rest = local % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --day;
-    }
     return day_time_to_gregorian(
-        DayTime{static_cast<std::int32_t>(day), static_cast<std::int32_t>(rest)});
+        day_time_of(ut_seconds + static_cast<std::int64_t>(zone_minutes) * 60));
 }
 
 std::string date_text(CalendarTime t) {
@@ -135,7 +123,7 @@ std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
     const CalendarTime t = local_time(ut_seconds, zone_minutes);
     char text[32];
     std::snprintf(text, sizeof text, "T%02d:%02d:%02d", t.hour, t.minute, t.second);
-    return date_text(t) + text + zone_text(zone_minutes);
+    return date_text(t) + text + offset_text(zone_minutes * 60);
 }
 
 void append_tamil_almanac_json(JsonMembers& m, const char* name, const TamilAlmanacDate& date,
@@ -184,10 +172,10 @@ void append_panchangam_text(std::string& out, const PanchangamRequest& request,
     char text[128];
     std::snprintf(text, sizeof text, "PANCHANGAM of %s at longitude %.3f, latitude %.3f, zone %s",
                   date_text(request.date).c_str(), rad_to_deg(request.place.longitude),
-                  rad_to_deg(request.place.latitude), zone_text(zone).c_str());
+                  rad_to_deg(request.place.latitude), offset_text(zone * 60).c_str());
     out += std::string(text) + "\n";
     if (!zone_name.empty()) {
-        out += "Zone " + std::string(zone_name.substr(0, 48)) + ", " + zone_text(zone) +
+        out += "Zone " + std::string(zone_name.substr(0, 48)) + ", " + offset_text(zone * 60) +
                " at local noon\n";
     }
     std::snprintf(text, sizeof text, "Ayanamsa %s, %.4f deg. at %s", request.ayanamsa.name.data(),

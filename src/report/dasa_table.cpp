@@ -7,6 +7,7 @@
 #include "dasa/dasa_lords.h"
 #include "dasa/instants.h"
 #include "reckoning/sign_names.h"
+#include "zones/zone_readings.h"
 
 namespace velor {
 namespace {
@@ -56,13 +57,7 @@ std::string date_time_text(CalendarTime t, char separator) {
     return text;
 }
 
-std::string zone_text(int zone_minutes) {
-    char text[16];
-    const int minutes = std::abs(zone_minutes);
-    std::snprintf(text, sizeof text, "%c%02d:%02d", zone_minutes < 0 ? '-' : '+', minutes / 60,
-                  minutes % 60);
-    return text;
-}
+std::string zone_text(int zone_minutes) { return offset_text(zone_minutes * 60); }
 
 std::string dasa_table_text(const Dasa& dasa, const char* ayanamsa, int zone_minutes) {
     char line[160];
