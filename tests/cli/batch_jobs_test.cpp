@@ -5,6 +5,8 @@
 #include "cli/batch_jobs.h"
 
 #include <gtest/gtest.h>
+
+#include "support/captured_batch.h"
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,28 +18,12 @@
 namespace velor {
 namespace {
 
-struct Captured {
-    std::string out, err;
-    int status = -1;
-};
+using Captured = test_support::CapturedBatch;
 
 Captured run_jobs(const std::string& input, int jobs) {
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-    char* out_text = nullptr;
-    char* err_text = nullptr;
-    std::size_t out_size = 0, err_size = 0;
-    std::FILE* out = open_memstream(&out_text, &out_size);
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    Captured c;
-    c.status = run_batch_jobs(in, out, err, BatchSettings{}, jobs);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    c.out.assign(out_text, out_size);
-    c.err.assign(err_text, err_size);
-    std::free(out_text);
-    std::free(err_text);
-    return c;
+    return test_support::capture_batch(input, [&](std::FILE* in, std::FILE* out, std::FILE* err) {
+        return run_batch_jobs(in, out, err, BatchSettings{}, jobs);
+    });
 }
 
 // 700 lines, about eleven blocks: good lines over the whole range, with bad,

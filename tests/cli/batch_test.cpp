@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/captured_batch.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -196,28 +198,11 @@ TEST(ParseBatchLine, ABadLineSaysWhichFieldAndWhatIsWrong) {
     }
 }
 
-struct Captured {
-    std::string out, err;
-    int status;
-};
+using Captured = test_support::CapturedBatch;
 
 Captured run_batch_on(const std::string& input) {
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-    char* out_text = nullptr;
-    char* err_text = nullptr;
-    std::size_t out_size = 0, err_size = 0;
-    std::FILE* out = open_memstream(&out_text, &out_size);
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    Captured c;
-    c.status = run_batch(in, out, err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    c.out.assign(out_text, out_size);
-    c.err.assign(err_text, err_size);
-    std::free(out_text);
-    std::free(err_text);
-    return c;
+    return test_support::capture_batch(
+        input, [](std::FILE* in, std::FILE* out, std::FILE* err) { return run_batch(in, out, err); });
 }
 
 TEST(RunBatch, OneOutputLinePerInputLineThatIsNotBlankCommentOrHeader) {

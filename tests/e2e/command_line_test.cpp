@@ -45,23 +45,6 @@ std::string page_lines(const std::string& printed) {
     return lines;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return lines;
-}
-
-void expect_success(const ProgramRun& run, const std::string& what) {
-    EXPECT_FALSE(run.timed_out) << what;
-    EXPECT_EQ(run.status, 0) << what;
-    EXPECT_EQ(run.err, "") << what;
-}
-
 struct SameHoroscope {
     const char* what;
     std::vector<std::string> arguments;  // --date, --time, --zone, angles, --name

@@ -51,21 +51,8 @@ std::vector<std::string> without_dasa(const std::vector<std::string>& arguments)
 
 ProgramRun succeed(const std::vector<std::string>& arguments, const std::string& what) {
     const ProgramRun run = run_velor_with(arguments);
-    EXPECT_FALSE(run.timed_out) << what;
-    EXPECT_EQ(run.status, 0) << what;
-    EXPECT_EQ(run.err, "") << what;
+    expect_success(run, what);
     return run;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return lines;
 }
 
 TEST(DasaOutput, TableAfterThePageOrAloneWithin80Columns) {
@@ -74,7 +61,7 @@ TEST(DasaOutput, TableAfterThePageOrAloneWithin80Columns) {
         const ProgramRun both = succeed(with(b.arguments, {"--dasa"}), b.what);
         const ProgramRun alone = succeed(with(b.arguments, {"--format", "dasa"}), b.what);
         EXPECT_EQ(both.out, page.out + "\n" + alone.out) << b.what;
-        for (const std::string& line : lines_of(alone.out)) {
+        for (const std::string& line : split_lines(alone.out)) {
             EXPECT_LE(line.size(), 80u) << b.what << ": " << line;
             EXPECT_EQ(line.find_last_not_of(' ') + 1, line.size()) << b.what << ": trailing blanks";
         }
@@ -120,7 +107,7 @@ struct Row {
 std::vector<Row> table_rows(const std::string& table) {
     std::vector<Row> rows;
     bool in_rows = false;
-    for (const std::string& line : lines_of(table)) {
+    for (const std::string& line : split_lines(table)) {
         if (line.rfind("Mahadasa", 0) == 0) {
             in_rows = true;
             continue;
@@ -157,12 +144,12 @@ TEST(DasaOutput, DasaAtNamesTheRowsOfTheTable) {
             }
         }
         EXPECT_EQ(level, 3) << date << ": a period at every level";
-        EXPECT_EQ(lines_of(run.out).back(), expected) << date;
+        EXPECT_EQ(split_lines(run.out).back(), expected) << date;
     }
     const ProgramRun before = succeed(with(birth, {"--dasa-at", "1991-09-01"}), "before");
-    EXPECT_EQ(lines_of(before.out).back(), "Running at 1991-09-01 00:00:00: none, before birth");
+    EXPECT_EQ(split_lines(before.out).back(), "Running at 1991-09-01 00:00:00: none, before birth");
     const ProgramRun after = succeed(with(birth, {"--dasa-at", "2109-06-29"}), "after");
-    EXPECT_EQ(lines_of(after.out).back(),
+    EXPECT_EQ(split_lines(after.out).back(),
               "Running at 2109-06-29 00:00:00: none, after the last period");
 }
 

@@ -208,6 +208,25 @@ inline void expect_fixture(const std::string& name, const std::string& text) {
     std::printf("rewrote fixture %s (%zu bytes)\n", path.c_str(), text.size());
 }
 
+// The run ended well: exit status 0 and nothing on standard error.
+inline void expect_success(const ProgramRun& run, const std::string& what) {
+    EXPECT_FALSE(run.timed_out) << what;
+    EXPECT_EQ(run.status, 0) << what;
+    EXPECT_EQ(run.err, "") << what;
+}
+
+// The lines of a text, without their line feeds.
+inline std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 // The run ended as a quit does: exit status 0, nothing on standard error,
 // and the notice with the banner line last of all.
 inline void expect_quit(const ProgramRun& run, const std::string& what) {

@@ -90,12 +90,6 @@ std::vector<std::string> with(std::vector<std::string> arguments, const std::vec
     return arguments;
 }
 
-void expect_success(const ProgramRun& run, const std::string& what) {
-    EXPECT_FALSE(run.timed_out) << what;
-    EXPECT_EQ(run.status, 0) << what;
-    EXPECT_EQ(run.err, "") << what;
-}
-
 struct Horoscope {
     const char* what;
     std::vector<std::string> arguments;
