@@ -181,7 +181,8 @@ bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequ
 
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        std::string& out, std::string& err) {
-    const std::string prefix = "velor: line " + std::to_string(number) + ": ";
+    // Only lines with a message need their prefix.
+    const auto prefix = [number] { return "velor: line " + std::to_string(number) + ": "; };
     std::string problem;
     if (line.too_long) {
         problem = "longer than " + std::to_string(batch_line_limit) + " bytes; the line is skipped";
@@ -192,7 +193,7 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
         if (parse.kind == BatchLineKind::skipped) return false;
         if (parse.kind == BatchLineKind::horoscope) {
             if (const std::string notice = zone_notice(request); !notice.empty())
-                err += prefix + notice + "\n";
+                err += prefix() + notice + "\n";
             request.ayanamsa = settings.ayanamsa;
             request.sunset = settings.sunset;
             const Horoscope horoscope = cast_record(request);
@@ -205,7 +206,7 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
         }
         problem = parse.problem;
     }
-    err += prefix + problem + "\n";
+    err += prefix() + problem + "\n";
     append_batch_error_json(out, number, problem);
     out.push_back('\n');
     return true;
