@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/angles.h"
-#include "reckoning/ayanamsa.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/zodiac_division.h"
 #include "report/line_text.h"
@@ -37,10 +36,6 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
     const std::string_view text = line.view();
     put_text(page, base, column, row, text);
     put_cell(page, base, column + static_cast<int>(text.size()), row, ' ');
-}
-
-void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon) {
-    format_nakshatra_line(text, sidereal_longitude(now, moon.longitude));
 }
 
 void format_nakshatra_line(std::span<char> text, double x) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <span>
 
-#include "calendar/calendar_types.h"
 #include "report/page.h"
 #include "ephemeris/body_position.h"
 
@@ -13,13 +12,11 @@ namespace velor {
 // where the text's terminator would go. At most 46 characters and the blank.
 void format_body_line(Page& page, int base, int column, int row, double x);
 
-// Composes the terminated text "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%" for
-// the Moon, made sidereal for the instant: nakshatra name and per-cent,
-// English and Tamil sign names and the per-cent through the sign. At most 59
-// characters; a shorter text buffer gets as much as fits, still terminated.
-void format_nakshatra_line(std::span<char> text, DayTime now, BodyPosition moon);
-
-// The same text from the Moon's sidereal longitude (radians, not reduced).
+// Composes the terminated text "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%"
+// from the Moon's sidereal longitude (radians, not reduced): nakshatra name
+// and per-cent, English and Tamil sign names and the per-cent through the
+// sign. At most 59 characters; a shorter text buffer gets as much as fits,
+// still terminated.
 void format_nakshatra_line(std::span<char> text, double sidereal_moon);
 
 }  // namespace velor

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "reckoning/ayanamsa.h"
 #include "reckoning/zodiac_division.h"
 
 namespace velor {
@@ -62,7 +63,8 @@ TEST(BodyLine, NonFiniteLongitudeIsShownAsZero) {
 std::string nakshatra_line(DayTime now, double moon_longitude) {
     std::array<char, 80> text;
     text.fill('#');
-    format_nakshatra_line(text, now, BodyPosition{moon_longitude, 0.01, 0.2, 0.0009});
+    // The line is given the Moon made sidereal for the instant.
+    format_nakshatra_line(text, sidereal_longitude(now, moon_longitude));
     return std::string(text.data());
 }
 
@@ -96,9 +98,9 @@ TEST(NakshatraLine, ComposedFromTheSiderealMoon) {
 TEST(NakshatraLine, ShortTextIsCutAndTerminated) {
     std::array<char, 12> text;
     text.fill('#');
-    format_nakshatra_line(text, {-552000, 0}, BodyPosition{1.0, 0, 0, 0});
+    format_nakshatra_line(text, 1.0);
     EXPECT_EQ(std::string(text.data()), "Nakshatram:");
-    format_nakshatra_line(std::span<char>(), {-552000, 0}, BodyPosition{1.0, 0, 0, 0});
+    format_nakshatra_line(std::span<char>(), 1.0);
 }
 
 }  // namespace
