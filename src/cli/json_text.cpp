@@ -138,16 +138,4 @@ void JsonMembers::null(std::string_view name) {
     out += "null";
 }
 
-void write_json_string(std::FILE* out, std::string_view text) {
-    std::string json;
-    append_json_string(json, text);
-    std::fwrite(json.data(), 1, json.size(), out);
-}
-
-void write_json_number(std::FILE* out, double value) {
-    std::string json;
-    append_json_number(json, value);
-    std::fwrite(json.data(), 1, json.size(), out);
-}
-
 }  // namespace velor

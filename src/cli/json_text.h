@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -32,9 +31,5 @@ private:
     // null when the name needed the full string writer and went out at once.
     char* name_piece(std::string_view name, char* piece);
 };
-
-// The same string and number forms written to a stream.
-void write_json_string(std::FILE* out, std::string_view text);
-void write_json_number(std::FILE* out, double value);
 
 }  // namespace velor

@@ -42,7 +42,9 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
         {"", "\"\""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(written([&](std::FILE* out) { write_json_string(out, c.text); }), c.json);
+        std::string json;
+        append_json_string(json, c.text);
+        EXPECT_EQ(json, c.json);
     }
 }
 
@@ -80,13 +82,16 @@ TEST(JsonNumber, ReadsBackAsTheSameDouble) {
     const double values[] = {0.1,          1.0 / 3.0,  -0.0,    22.2637852572432, 1e-300,
                              6.283185308, 359.99999999999994, -1.7976931348623157e308, 5e-324};
     for (const double v : values) {
-        const std::string text = written([&](std::FILE* out) { write_json_number(out, v); });
+        std::string text;
+        append_json_number(text, v);
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
         EXPECT_EQ(std::signbit(std::strtod(text.c_str(), nullptr)), std::signbit(v)) << text;
     }
-    EXPECT_EQ(written([](std::FILE* out) { write_json_number(out, std::numeric_limits<double>::infinity()); }),
-              "null");
-    EXPECT_EQ(written([](std::FILE* out) { write_json_number(out, std::nan("")); }), "null");
+    for (const double v : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        std::string text;
+        append_json_number(text, v);
+        EXPECT_EQ(text, "null");
+    }
 }
 
 HoroscopeRequest chennai() {
