@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "calendar/instant_seconds.h"
+
 namespace velor {
 namespace {
 
@@ -15,16 +17,8 @@ using Seconds = std::chrono::seconds;
 
 // The DayTime epoch, 1899-12-31 12:00, in the library's seconds from 1970.
 constexpr std::int64_t day_time_epoch_seconds = -2209032000;
-constexpr std::int64_t day_seconds = 86400;
-
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 tz::local_seconds local_seconds_of(DayTime t) {
-    return tz::local_seconds{
-        Seconds{day_time_epoch_seconds + std::int64_t{t.day} * day_seconds + t.seconds}};
+    return tz::local_seconds{Seconds{day_time_epoch_seconds + seconds_of(t)}};
 }
 
 ZoneOffset offset_of(const tz::sys_info& info) {
@@ -141,10 +135,7 @@ LocalTimeInZone read_local_time(const std::string& zone_name, DayTime local) {
 }
 
 DayTime ut_instant(DayTime local, int offset_seconds) {
-    const std::int64_t total = std::int64_t{local.seconds} - offset_seconds;
-    const std::int64_t days = floor_div(total, day_seconds);
-    return DayTime{static_cast<std::int32_t>(local.day + days),
-                   static_cast<std::int32_t>(total - days * day_seconds)};
+    return day_time_of(seconds_of(local) - offset_seconds);
 }
 
 int mean_time_offset_seconds(double longitude_degrees) {

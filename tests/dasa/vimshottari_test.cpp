@@ -31,7 +31,7 @@ std::string lord_name(int lord) { return dasa_lords[static_cast<std::size_t>(lor
 int lord_years(int lord) { return dasa_lords[static_cast<std::size_t>(lord)].years; }
 
 double seconds_between(DayTime from, DayTime to) {
-    return static_cast<double>(epoch_seconds(to) - epoch_seconds(from));
+    return static_cast<double>(seconds_of(to) - seconds_of(from));
 }
 
 // Hand computation: balance years = lord's years x (1 - fraction run); the
