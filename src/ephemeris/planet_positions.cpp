@@ -28,25 +28,40 @@ double reduce_full_turn(double x) {
 
 }  // namespace
 
+OrbitPlane orbit_plane(const PlanetElements& e) {
+    const double incl = deg_to_rad(e.inclination);
+    return {deg_to_rad(e.node), std::sin(incl), std::cos(incl)};
+}
+
+OrbitPlanes orbit_planes(const PlanetElementSet& elements) {
+    OrbitPlanes planes;
+    for (int i = 0; i < planet_count; ++i) planes[i] = orbit_plane(elements[i]);
+    return planes;
+}
+
 GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
                                    double earth_longitude, double earth_distance) {
+    return geocentric_planet(k, e, orbit_plane(e), mean_anomaly, p, earth_longitude, earth_distance);
+}
+
+GeocentricPlanet geocentric_planet(int k, const PlanetElements& e, const OrbitPlane& plane, double mean_anomaly,
+                                   const PlanetPerturbations& p, double earth_longitude, double earth_distance) {
     const double ecc = e.eccentricity + p.eccentricity;
     const double m = mean_anomaly + p.mean_anomaly;
     const double nu = true_anomaly(solve_kepler(m, ecc), ecc);
     const double r = (e.semi_major_axis + p.semi_major_axis) * (1.0 - ecc * ecc) / (1.0 + ecc * std::cos(nu));
     // The orbit longitude is assembled in degrees, where the perihelion is.
     const double l = deg_to_rad((rad_to_deg(nu) + e.perihelion) + rad_to_deg(p.mean_longitude - p.mean_anomaly));
-    const double node = deg_to_rad(e.node);
-    const double incl = deg_to_rad(e.inclination);
+    const double node = plane.node;
     const double u = l - node;
     const double su = std::sin(u);
     const double cu = std::cos(u);
     const double r1 = r + p.radius_vector;
 
-    const double psi = reduce_half_turn(std::asin(su * std::sin(incl)) + p.helio_latitude);
+    const double psi = reduce_half_turn(std::asin(su * plane.sin_inclination) + p.helio_latitude);
 
     // One-argument arctangent, its quadrant set by the sign of cos u.
-    double lp = (std::atan(su * std::cos(incl) / cu) + node) + deg_to_rad(p.helio_longitude);
+    double lp = (std::atan(su * plane.cos_inclination / cu) + node) + deg_to_rad(p.helio_longitude);
     if (cu < 0) lp = lp + pi;
     lp = reduce_half_turn(lp);
 
@@ -82,7 +97,7 @@ PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in) {
         case slot_mercury:
             return mercury_perturbations(m[0], m[1], m[3]);
         case slot_venus:
-            return venus_perturbations(m[1], m[3], in.t, in.sun_mean_anomaly);
+            return venus_perturbations_given(m[1], m[3], in.sun_mean_anomaly, in.slow.venus_long_period);
         case slot_mars:
             return mars_perturbations(m[1], m[2], m[3], in.sun_mean_anomaly);
         case slot_jupiter:
@@ -99,10 +114,10 @@ PlanetPerturbations no_perturbations(int, const PerturbationInputs&) { return {}
 SlowPerturbations slow_perturbations(double t, const PlanetElementSet& elements) {
     const JovianArguments j = jovian_arguments(t);
     return {jupiter_perturbations(j, elements[3].eccentricity),
-            saturn_perturbations(j, elements[4].eccentricity)};
+            saturn_perturbations(j, elements[4].eccentricity), venus_long_period(t)};
 }
 
-PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition sun,
+PlanetPass planet_pass(const PlanetElementSet& elements, const OrbitPlanes& planes, double t, BodyPosition sun,
                        const std::array<double, planet_count>& light_time, PerturbationStep step,
                        const SlowPerturbations& slow) {
     const double big_r = 4.26345e-05 / sun.parallax;
@@ -126,7 +141,7 @@ PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition 
     pass.mean_anomaly = in.mean_anomaly;
     for (int i = 0; i < planet_count; ++i) {
         const int k = i + 1;
-        const GeocentricPlanet g = geocentric_planet(k, elements[i], in.mean_anomaly[i], step(k, in), le, big_r);
+        const GeocentricPlanet g = geocentric_planet(k, elements[i], planes[i], in.mean_anomaly[i], step(k, in), le, big_r);
         pass.position[i] = g.position;
         pass.light_time[i] = g.light_time;
     }
@@ -137,9 +152,10 @@ void planet_positions(DayTime t, BodyPosition sun, BodyTable& out, PerturbationS
     const PlanetElementSet elements = planet_elements(t);
     const double big_t = (t.day + t.seconds / 86400.0) / 36525.0;
     const SlowPerturbations slow = slow_perturbations(big_t, elements);
-    const PlanetPass first = planet_pass(elements, big_t, sun, {}, step, slow);
+    const OrbitPlanes planes = orbit_planes(elements);
+    const PlanetPass first = planet_pass(elements, planes, big_t, sun, {}, step, slow);
     // Only the first pass's light times are used; the second pass's are not.
-    const PlanetPass second = planet_pass(elements, big_t, sun, first.light_time, step, slow);
+    const PlanetPass second = planet_pass(elements, planes, big_t, sun, first.light_time, step, slow);
     for (int i = 0; i < planet_count; ++i) out[i + 1] = second.position[i];
 }
 

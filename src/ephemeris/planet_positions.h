@@ -15,19 +15,37 @@ struct GeocentricPlanet {
     double light_time = 0.0;  // days
 };
 
+// The plane of a planet's orbit. It comes from the elements alone, so both
+// passes of an instant share one computation of it.
+struct OrbitPlane {
+    double node = 0.0;  // radians, in (-pi, pi]
+    double sin_inclination = 0.0;
+    double cos_inclination = 0.0;
+};
+OrbitPlane orbit_plane(const PlanetElements& e);
+
+// The five planets' planes, indexed by planet number minus 1.
+using OrbitPlanes = std::array<OrbitPlane, planet_count>;
+OrbitPlanes orbit_planes(const PlanetElementSet& elements);
+
 // Heliocentric orbit of planet k (1 Mercury .. 5 Saturn) with its corrections,
 // seen from the Earth at heliocentric longitude earth_longitude (radians) and
-// distance earth_distance (astronomical units).
+// distance earth_distance (astronomical units); plane is orbit_plane(e).
+GeocentricPlanet geocentric_planet(int k, const PlanetElements& e, const OrbitPlane& plane, double mean_anomaly,
+                                   const PlanetPerturbations& p, double earth_longitude, double earth_distance);
+
+// The same, the plane taken from e.
 GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
                                    double earth_longitude, double earth_distance);
 
-// Jupiter's and Saturn's corrections. They depend only on the time and the
-// two planets' uncorrected eccentricities, not on the light times, so both
-// passes of an instant share one computation of them, from one set of
-// Jovian arguments.
+// Jupiter's and Saturn's corrections and Venus's long-period term. They
+// depend only on the time and the two planets' uncorrected eccentricities,
+// not on the light times, so both passes of an instant share one computation
+// of them, Jupiter's and Saturn's from one set of Jovian arguments.
 struct SlowPerturbations {
     PlanetPerturbations jupiter{};
     PlanetPerturbations saturn{};
+    double venus_long_period = 0.0;  // venus_long_period(t)
 };
 SlowPerturbations slow_perturbations(double t, const PlanetElementSet& elements);
 
@@ -45,8 +63,9 @@ struct PerturbationInputs {
 // The corrections of planet k for one pass.
 using PerturbationStep = PlanetPerturbations (*)(int k, const PerturbationInputs& in);
 
-// Every planet's own series: Mercury, Venus and Mars from the mean anomalies,
-// Jupiter and Saturn as in.slow holds them.
+// Every planet's own series: Mercury, Venus and Mars from the mean anomalies
+// (Venus's long-period term as in.slow holds it), Jupiter and Saturn as
+// in.slow holds them.
 PlanetPerturbations planet_perturbations(int k, const PerturbationInputs& in);
 
 // No corrections at all: the bare Keplerian orbits.
@@ -60,8 +79,8 @@ struct PlanetPass {
 };
 
 // Places all five planets, each mean anomaly first moved back by the planet's
-// light time (days) from an earlier pass.
-PlanetPass planet_pass(const PlanetElementSet& elements, double t, BodyPosition sun,
+// light time (days) from an earlier pass; planes is orbit_planes(elements).
+PlanetPass planet_pass(const PlanetElementSet& elements, const OrbitPlanes& planes, double t, BodyPosition sun,
                        const std::array<double, planet_count>& light_time, PerturbationStep step,
                        const SlowPerturbations& slow);
 

@@ -70,8 +70,9 @@ TEST(PlanetPositions, Year1900Longitudes) {
 TEST(PlanetPass, LightTimesAndMarsMeanAnomaly) {
     const PlanetElementSet e = planet_elements(t_2000);
     const SlowPerturbations slow = slow_perturbations(1.0, e);
-    const PlanetPass first = planet_pass(e, 1.0, sun_2000, {}, planet_perturbations, slow);
-    const PlanetPass second = planet_pass(e, 1.0, sun_2000, first.light_time, planet_perturbations, slow);
+    const OrbitPlanes planes = orbit_planes(e);
+    const PlanetPass first = planet_pass(e, planes, 1.0, sun_2000, {}, planet_perturbations, slow);
+    const PlanetPass second = planet_pass(e, planes, 1.0, sun_2000, first.light_time, planet_perturbations, slow);
     const double tau[] = {0.008175, 0.006571, 0.010682, 0.026690, 0.049962};
     for (int k = 1; k <= 5; ++k) {
         expect_cases({{"first-pass light time, days", k, first.light_time[k - 1], tau[k - 1], 5e-7}});
