@@ -3,14 +3,18 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "base/turn_steps.h"
 
 namespace velor {
 namespace {
 
 // One turn at a time, as many turns as it takes; a non-finite value is left
-// alone so the loops always end.
+// alone so the loops always end. The thousands of steps far from the range
+// are skipped in a few operations, landing on the value the loops would hold
+// there (base/turn_steps.h).
 double reduce_turns(double x) {
     if (!std::isfinite(x)) return x;
+    x = skip_turn_steps(x, two_pi);
     while (x >= two_pi) x = x - two_pi;
     while (x < 0) x = x + two_pi;
     return x;
