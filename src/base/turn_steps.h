@@ -1,6 +1,5 @@
 #pragma once
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace velor {
@@ -23,7 +22,7 @@ namespace velor {
 // difference d is the step for every further value of at least b + turn, and
 // n such steps are y - n*d, all exact (multiples of u within the binade).
 // The real steps then cross into the binade below, and so on down to
-// 16 turns. For negative x the steps are the same with the signs changed, as
+// 8 turns. For negative x the steps are the same with the signs changed, as
 // rounding to nearest is symmetric and no value on the way is zero.
 //
 // Preconditions: turn > 0 and finite. x outside (-2^31 turn, 2^31 turn) or
@@ -32,7 +31,7 @@ inline double skip_turn_steps(double x, double turn) {
     const bool negative = x < 0;
     double y = negative ? -x : x;
     if (!(y < 0x1p31 * turn)) return x;
-    while (y >= 16.0 * turn) {
+    while (y >= 8.0 * turn) {
         // The largest power of two not above y: y with its mantissa cleared.
         const double b = std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) & 0xFFF0000000000000ull);
         if (y >= b + 4.0 * turn) {
@@ -41,7 +40,8 @@ inline double skip_turn_steps(double x, double turn) {
             const double d = y1 - y2;  // exact: y1 and y2 are within a factor 2
             // A margin of a whole turn: every value stepped from is at least
             // b + turn however n's quotient rounds, and n * d is exact.
-            const double n = std::fmax(0.0, std::floor((y2 - (b + 2.0 * turn)) / d));
+            const double q = (y2 - (b + 2.0 * turn)) / d;
+            const double n = q > 0.0 ? static_cast<double>(static_cast<std::int64_t>(q)) : 0.0;
             y = y2 - n * d;
         }
         while (y >= b) y = y - turn;

@@ -41,11 +41,11 @@ struct Draw {
 };
 
 TEST(SkipTurnSteps, SameBitsAsTheLoopAtTheEdges) {
-    // Binade edges and the thresholds of 4 and 16 turns, their neighbours,
+    // Binade edges and the thresholds of 4 and 8 turns, their neighbours,
     // exact multiples of the turn, and the binade [128, 256) where two_pi
     // lies halfway between two multiples of the spacing.
     for (const double turn : {two_pi, 360.0}) {
-        std::vector<double> xs = {0.0, -0.0, turn, -turn, 16.0 * turn, 100.5, 129.0, 255.0};
+        std::vector<double> xs = {0.0, -0.0, turn, -turn, 8.0 * turn, 50.2, 129.0, 255.0};
         for (int e = 3; e <= 22; ++e) {
             const double b = std::ldexp(1.0, e);
             for (const double x : {b, b + 2.0 * turn, b + 4.0 * turn, b + 5.0 * turn, 2.0 * b - turn}) {
@@ -83,7 +83,7 @@ TEST(SkipTurnSteps, ValuesItCannotSkipAreLeftAlone) {
     EXPECT_EQ(skip_turn_steps(-inf, two_pi), -inf);
     EXPECT_TRUE(std::isnan(skip_turn_steps(std::numeric_limits<double>::quiet_NaN(), two_pi)));
     EXPECT_EQ(skip_turn_steps(1e300, two_pi), 1e300);
-    EXPECT_EQ(skip_turn_steps(90.0, two_pi), 90.0) << "below 16 turns nothing is skipped";
+    EXPECT_EQ(skip_turn_steps(50.0, two_pi), 50.0) << "below 8 turns nothing is skipped";
 }
 
 }  // namespace
