@@ -125,23 +125,22 @@ PlanetPass planet_pass(const PlanetElementSet& elements, const OrbitPlanes& plan
     // cosines and reduced sums.
     const double le = sun.longitude + pi;
 
-    PerturbationInputs in;
-    in.t = t;
-    in.sun_mean_anomaly = sun.mean_anomaly;
-    in.elements = elements;
-    in.slow = slow;
     // Every mean anomaly is set before any planet is placed: each planet's
     // series see all of them corrected for their own light times.
+    std::array<double, planet_count> mean_anomaly;
     for (int i = 0; i < planet_count; ++i) {
         const PlanetElements& e = elements[i];
-        in.mean_anomaly[i] = deg_to_rad((e.mean_longitude - e.perihelion) - light_time[i] * e.daily_motion);
+        mean_anomaly[i] = deg_to_rad((e.mean_longitude - e.perihelion) - light_time[i] * e.daily_motion);
     }
+    // Built whole, so the elements are copied in once instead of cleared first.
+    const PerturbationInputs in{mean_anomaly, t, sun.mean_anomaly, elements, slow};
 
     PlanetPass pass;
     pass.mean_anomaly = in.mean_anomaly;
     for (int i = 0; i < planet_count; ++i) {
         const int k = i + 1;
-        const GeocentricPlanet g = geocentric_planet(k, elements[i], planes[i], in.mean_anomaly[i], step(k, in), le, big_r);
+        const GeocentricPlanet g =
+            geocentric_planet(k, elements[i], planes[i], in.mean_anomaly[i], step(k, in), le, big_r);
         pass.position[i] = g.position;
         pass.light_time[i] = g.light_time;
     }
