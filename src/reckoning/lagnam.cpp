@@ -13,6 +13,14 @@ namespace {
 
 double true_obliquity(DayTime t) { return mean_obliquity(t) + nutation_in_obliquity(t); }
 
+// The right ascension ecliptic_to_equatorial gives for a point on the
+// ecliptic: at latitude 0 its latitude term is 0.0 / 1.0 times the sine of
+// the obliquity, an exact zero whose subtraction leaves the other term as it
+// is, so only the longitude's sine and cosine are needed.
+double ecliptic_right_ascension(double obliquity, double longitude) {
+    return std::atan2(std::sin(longitude) * std::cos(obliquity), std::cos(longitude));
+}
+
 }  // namespace
 
 Equatorial ecliptic_to_equatorial(DayTime t, double longitude, double latitude) {
@@ -55,8 +63,7 @@ double lagnam_longitude(CalendarTime date, Observer observer) {
 
     // A point with a positive sine of its hour angle is west of the meridian,
     // setting; the rising intersection is then the other one.
-    const Equatorial point = ecliptic_to_equatorial(obliquity, longitude, 0.0);
-    if (std::sin(theta - point.right_ascension) > 0) longitude = longitude + pi;
+    if (std::sin(theta - ecliptic_right_ascension(obliquity, longitude)) > 0) longitude = longitude + pi;
 
     while (longitude < 0) longitude = longitude + two_pi;
     while (longitude >= two_pi) longitude = longitude - two_pi;
