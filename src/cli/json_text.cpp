@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cli/json_number.h"
+
 namespace velor {
 
 namespace {
@@ -35,8 +37,8 @@ char* number_text(char* first, char* last, double value) {
         for (const char c : null_text) *first++ = c;
         return first;
     }
-    // to_chars with a precision is printf's "%.17g" in the C locale.
-    return std::to_chars(first, last, value, std::chars_format::general, 17).ptr;
+    (void)last;
+    return seventeen_digit_text(first, value);
 }
 
 // Room for a member's comma, quoted name and colon and for its value's

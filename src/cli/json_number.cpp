@@ -1,0 +1,154 @@
+#include "cli/json_number.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace velor {
+namespace {
+
+// GCC's 128-bit integer, outside ISO C++.
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t ten16 = 10'000'000'000'000'000;
+constexpr std::uint64_t ten17 = 100'000'000'000'000'000;
+
+// The powers of five a value is scaled by: 5^32 times a 53-bit significand
+// still fits in 128 bits.
+constexpr int largest_power = 32;
+constexpr std::array<u128, largest_power + 1> powers_of_five = [] {
+    std::array<u128, largest_power + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+    return p;
+}();
+
+// The 17 significant digits of |value| rounded as printf rounds them (to
+// nearest, a tie to the even digit, on the exact binary value) and the
+// decimal exponent of the first: |value| ~ digits * 10^(exponent - 16).
+// Done here for 2^-50 <= |value| < 2^56 (about 8.9e-16 to 7.2e16), where
+// the scaled value m * 5^k * 2^(e + k) is held exactly in 128 bits; false
+// elsewhere.
+bool seventeen_digits(std::uint64_t bits, std::uint64_t& digits, int& exponent) {
+    const int binary_exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    if (binary_exponent < -50 || binary_exponent > 55) return false;
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = binary_exponent - 52;  // |value| = significand * 2^e
+    // floor(binary_exponent * log10(2)) as a first guess; the loop below
+    // moves it to the exponent whose scaled value has 17 digits.
+    int x = (binary_exponent * 78913) >> 18;
+    for (;;) {
+        const int k = 16 - x;  // the value times 10^k has 17 digits before the point
+        if (k < 0 || k > largest_power) return false;
+        const u128 scaled = u128{significand} * powers_of_five[static_cast<std::size_t>(k)];
+        const int shift = -(e + k);
+        u128 whole, rest = 0, half = 0;
+        if (shift <= 0) {
+            whole = scaled << -shift;
+        } else {
+            whole = scaled >> shift;
+            rest = scaled & ((u128{1} << shift) - 1);
+            half = u128{1} << (shift - 1);
+        }
+        if (whole < ten16) {
+            --x;
+            continue;
+        }
+        if (whole >= ten17) {
+            ++x;
+            continue;
+        }
+        auto d = static_cast<std::uint64_t>(whole);
+        if (shift > 0 && (rest > half || (rest == half && (d & 1) != 0))) ++d;
+        if (d == ten17) {
+            // 99999999999999999.5 and above round up to the next power of ten.
+            d = ten16;
+            ++x;
+        }
+        digits = d;
+        exponent = x;
+        return true;
+    }
+}
+
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Eight decimal digits of n < 10^8, leading zeros kept.
+void eight_digits(char* to, std::uint32_t n) {
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    std::memcpy(to + 0, digit_pairs + 2 * (high / 100), 2);
+    std::memcpy(to + 2, digit_pairs + 2 * (high % 100), 2);
+    std::memcpy(to + 4, digit_pairs + 2 * (low / 100), 2);
+    std::memcpy(to + 6, digit_pairs + 2 * (low % 100), 2);
+}
+
+}  // namespace
+
+char* seventeen_digit_text(char* first, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    if ((bits << 1) == 0) {
+        if (negative) *first++ = '-';
+        *first++ = '0';
+        return first;
+    }
+    std::uint64_t digits = 0;
+    int x = 0;
+    if (!seventeen_digits(bits, digits, x)) {
+        // The far ends of the range (and the subnormals): the library's exact
+        // conversion, which is printf's "%.17g" in the C locale.
+        return std::to_chars(first, first + seventeen_digit_room, value,
+                             std::chars_format::general, 17)
+            .ptr;
+    }
+    char d[17];
+    const std::uint64_t top = digits / 100'000'000;  // the first nine digits
+    d[0] = static_cast<char>('0' + top / 100'000'000);
+    eight_digits(d + 1, static_cast<std::uint32_t>(top % 100'000'000));
+    eight_digits(d + 9, static_cast<std::uint32_t>(digits % 100'000'000));
+    int last = 16;  // the last digit kept: "%g" drops the trailing zeros
+    while (d[last] == '0') --last;
+
+    if (negative) *first++ = '-';
+    if (x >= -4 && x < 17) {
+        // The fixed form, with 16 - x digits after the point before the
+        // zeros go.
+        if (x >= 0) {
+            std::memcpy(first, d, static_cast<std::size_t>(x + 1));
+            first += x + 1;
+            if (last > x) {
+                *first++ = '.';
+                std::memcpy(first, d + x + 1, static_cast<std::size_t>(last - x));
+                first += last - x;
+            }
+        } else {
+            *first++ = '0';
+            *first++ = '.';
+            for (int i = x + 1; i < 0; ++i) *first++ = '0';
+            std::memcpy(first, d, static_cast<std::size_t>(last + 1));
+            first += last + 1;
+        }
+        return first;
+    }
+    // The exponent form: one digit, the point and the rest, at least two
+    // digits of exponent (|x| <= 16 here).
+    *first++ = d[0];
+    if (last > 0) {
+        *first++ = '.';
+        std::memcpy(first, d + 1, static_cast<std::size_t>(last));
+        first += last;
+    }
+    *first++ = 'e';
+    *first++ = x < 0 ? '-' : '+';
+    const int magnitude = x < 0 ? -x : x;
+    std::memcpy(first, digit_pairs + 2 * magnitude, 2);
+    return first + 2;
+}
+
+}  // namespace velor
