@@ -61,7 +61,7 @@ std::string entry_text(Limb limb, const LimbEntry& entry, int pada) {
     return text;
 }
 
-void append_instant(JsonMembers& m, const char* name, const std::optional<std::int64_t>& s,
+void append_instant(JsonMembers& m, JsonName name, const std::optional<std::int64_t>& s,
                     int zone_minutes) {
     if (s) {
         m.text(name, local_iso_time(*s, zone_minutes));
@@ -70,7 +70,7 @@ void append_instant(JsonMembers& m, const char* name, const std::optional<std::i
     }
 }
 
-void append_limb_list(JsonMembers& m, const char* name, Limb limb, const LimbList& list,
+void append_limb_list(JsonMembers& m, JsonName name, Limb limb, const LimbList& list,
                       int first_pada, int zone_minutes) {
     m.key(name);
     m.out.push_back('[');
@@ -126,7 +126,7 @@ std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
     return date_text(t) + text + offset_text(zone_minutes * 60);
 }
 
-void append_tamil_almanac_json(JsonMembers& m, const char* name, const TamilAlmanacDate& date,
+void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanacDate& date,
                                const AyanamsaChoice& choice) {
     m.key(name);
     m.out.push_back('{');
@@ -140,9 +140,10 @@ void append_tamil_almanac_json(JsonMembers& m, const char* name, const TamilAlma
     m.out.push_back('}');
 }
 
-void append_panchangam_json(std::string& out, const PanchangamRequest& request,
+void append_panchangam_json(std::string& text, const PanchangamRequest& request,
                             const Panchangam& p) {
     const int zone = request.zone_minutes;
+    JsonOut out{text};
     out.push_back('{');
     JsonMembers m{out};
     append_instant(m, "sunrise", p.solar.sunrise, zone);

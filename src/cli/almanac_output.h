@@ -17,7 +17,7 @@ std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes);
 
 // The member `name`: the almanac Tamil date as {"year", "year_name",
 // "month", "month_name", "day", "ayanamsa"}.
-void append_tamil_almanac_json(JsonMembers& m, const char* name, const TamilAlmanacDate& date,
+void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanacDate& date,
                                const AyanamsaChoice& choice);
 
 // The almanac of the day as one JSON object on one line, without a line

@@ -36,7 +36,7 @@ void append_periods(JsonMembers& m, const std::vector<DasaPeriod>& periods, int 
 
 void append_dasa_json(JsonMembers& members, const DasaReading& reading, int zone_minutes) {
     const Dasa& dasa = reading.dasa;
-    std::string& out = members.out;
+    JsonOut& out = members.out;
     members.key("dasa");
     out.push_back('{');
     {

@@ -26,12 +26,12 @@ const char* name_at(std::span<const char* const> names, int index) {
 // column.
 std::string_view label_text(const char* label) {
     std::string_view text(label);
-    const std::size_t end = text.find_last_not_of(" :");
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.remove_suffix(1);
+    return text;
 }
 
 // Year, month, day, hour, minute and second of entries.
-void append_entries(JsonMembers& m, const char* name, CalendarTime t, const int* zone_minutes) {
+void append_entries(JsonMembers& m, JsonName name, CalendarTime t, const int* zone_minutes) {
     m.key(name);
     m.out.push_back('{');
     JsonMembers e{m.out};
@@ -46,7 +46,7 @@ void append_entries(JsonMembers& m, const char* name, CalendarTime t, const int*
 }
 
 // A date of the report with its names; the Tamil one also has its year name.
-void append_date(JsonMembers& m, const char* name, CalendarTime t,
+void append_date(JsonMembers& m, JsonName name, CalendarTime t,
                  std::span<const char* const> month_names,
                  std::span<const char* const> weekday_names, const char* year_name) {
     m.key(name);
@@ -65,7 +65,7 @@ void append_date(JsonMembers& m, const char* name, CalendarTime t,
     m.out.push_back('}');
 }
 
-void append_body(std::string& out, const BodyLabel& label, const Horoscope& h) {
+void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     const auto slot = static_cast<std::size_t>(label.slot);
     const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
@@ -114,8 +114,9 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
     m.out.push_back('}');
 }
 
-void append_object(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+void append_object(std::string& text, const HoroscopeRequest& request, const Horoscope& h,
                    const TamilAlmanacDate& almanac, const DasaReading* dasa, const long* line) {
+    JsonOut out{text};
     out.push_back('{');
     JsonMembers m{out};
     if (line != nullptr) m.integer("line", *line);
@@ -188,7 +189,8 @@ void append_batch_horoscope_json(std::string& out, long line, const HoroscopeReq
     append_object(out, request, h, almanac, nullptr, &line);
 }
 
-void append_batch_error_json(std::string& out, long line, std::string_view message) {
+void append_batch_error_json(std::string& text, long line, std::string_view message) {
+    JsonOut out{text};
     out.push_back('{');
     JsonMembers m{out};
     m.integer("line", line);

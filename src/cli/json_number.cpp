@@ -79,7 +79,7 @@ constexpr char digit_pairs[] =
     "8081828384858687888990919293949596979899";
 
 // Eight decimal digits of n < 10^8, leading zeros kept.
-void eight_digits(char* to, std::uint32_t n) {
+inline void eight_digits(char* to, std::uint32_t n) {
     const std::uint32_t high = n / 10000;
     const std::uint32_t low = n % 10000;
     std::memcpy(to + 0, digit_pairs + 2 * (high / 100), 2);
@@ -115,40 +115,38 @@ char* seventeen_digit_text(char* first, double value) {
     int last = 16;  // the last digit kept: "%g" drops the trailing zeros
     while (d[last] == '0') --last;
 
-    if (negative) *first++ = '-';
-    if (x >= -4 && x < 17) {
-        // The fixed form, with 16 - x digits after the point before the
-        // zeros go.
-        if (x >= 0) {
-            std::memcpy(first, d, static_cast<std::size_t>(x + 1));
-            first += x + 1;
-            if (last > x) {
-                *first++ = '.';
-                std::memcpy(first, d + x + 1, static_cast<std::size_t>(last - x));
-                first += last - x;
-            }
-        } else {
-            *first++ = '0';
-            *first++ = '.';
-            for (int i = x + 1; i < 0; ++i) *first++ = '0';
-            std::memcpy(first, d, static_cast<std::size_t>(last + 1));
-            first += last + 1;
-        }
-        return first;
+    // The text is laid out in whole runs of digits, each copy a fixed size,
+    // and its length counted apart; what lies past the length is left over.
+    char text[64];
+    const int sign = negative ? 1 : 0;
+    text[0] = '-';
+    char* const body = text + sign;
+    int size = 0;
+    if (x >= 0 && x < 17) {
+        // The fixed form: x + 1 digits, and the rest after the point.
+        std::memcpy(body, d, 17);
+        std::memcpy(body + x + 2, d + x + 1, 16);
+        body[x + 1] = '.';
+        size = last > x ? last + 2 : x + 1;
+    } else if (x >= -4 && x < 0) {
+        // The fixed form below one: "0." and -x - 1 zeros before the digits.
+        std::memcpy(body, "0.000", 5);
+        std::memcpy(body + 1 - x, d, 17);
+        size = 2 - x + last;
+    } else {
+        // The exponent form: one digit, the point and the rest, at least
+        // two digits of exponent (|x| <= 16 here).
+        body[0] = d[0];
+        body[1] = '.';
+        std::memcpy(body + 2, d + 1, 16);
+        size = last > 0 ? last + 2 : 1;
+        body[size] = 'e';
+        body[size + 1] = x < 0 ? '-' : '+';
+        std::memcpy(body + size + 2, digit_pairs + 2 * (x < 0 ? -x : x), 2);
+        size += 4;
     }
-    // The exponent form: one digit, the point and the rest, at least two
-    // digits of exponent (|x| <= 16 here).
-    *first++ = d[0];
-    if (last > 0) {
-        *first++ = '.';
-        std::memcpy(first, d + 1, static_cast<std::size_t>(last));
-        first += last;
-    }
-    *first++ = 'e';
-    *first++ = x < 0 ? '-' : '+';
-    const int magnitude = x < 0 ? -x : x;
-    std::memcpy(first, digit_pairs + 2 * magnitude, 2);
-    return first + 2;
+    std::memcpy(first, text, seventeen_digit_room);
+    return first + sign + size;
 }
 
 }  // namespace velor

@@ -2,8 +2,9 @@
 
 namespace velor {
 
-// The longest text seventeen_digit_text writes: "-1.2345678901234567e-308".
-inline constexpr int seventeen_digit_room = 24;
+// The room seventeen_digit_text writes in; its longest text is
+// "-1.2345678901234567e-308", 24 bytes, the rest is left over.
+inline constexpr int seventeen_digit_room = 32;
 
 // A finite value's text as printf's "%.17g" writes it in the C locale, at
 // first; returns its end.

@@ -1,143 +1,137 @@
 #include "cli/json_text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstring>
-
-#include "cli/json_number.h"
+#include <cstdint>
 
 namespace velor {
-
 namespace {
 
-// The bytes a JSON string holds as they are: all but the quotation mark,
-// the reverse solidus and the control characters.
-constexpr std::array<bool, 256> plain_bytes = [] {
-    std::array<bool, 256> table{};
-    for (int b = 0x20; b < 256; ++b) table[static_cast<std::size_t>(b)] = true;
-    table['"'] = false;
-    table['\\'] = false;
-    table[0x7F] = false;
-    return table;
-}();
-
-bool plain_byte(char c) { return plain_bytes[static_cast<unsigned char>(c)]; }
-
-bool plain(std::string_view text) {
-    bool all = true;
-    for (const char c : text) all = all & plain_byte(c);
-    return all;
+// Whether any of the eight bytes in a word is one JSON escapes: below 0x20,
+// the quotation mark, the reverse solidus or 0x7F. A borrow may mark a
+// byte above a rightly marked one, never a word without one.
+constexpr std::uint64_t ones = 0x0101010101010101;
+constexpr std::uint64_t highs = 0x8080808080808080;
+constexpr bool any_zero_byte(std::uint64_t w) { return ((w - ones) & ~w & highs) != 0; }
+constexpr bool any_escaped_byte(std::uint64_t w) {
+    return (((w - 0x20 * ones) & ~w & highs) != 0) || any_zero_byte(w ^ ('"' * ones)) ||
+           any_zero_byte(w ^ ('\\' * ones)) || any_zero_byte(w ^ (0x7F * ones));
 }
 
-// The number's text into [first, last): "%.17g", or null.
-char* number_text(char* first, char* last, double value) {
-    if (!std::isfinite(value)) {
-        static constexpr char null_text[] = {'n', 'u', 'l', 'l'};
-        for (const char c : null_text) *first++ = c;
-        return first;
+std::uint64_t word_at(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The text copied to `at` if no byte of it needs an escape; false (and
+// whatever was copied left over) if one does. Eight bytes at a time, the
+// last eight overlapping the ones before.
+bool copied_plain(char* at, std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n < 8) {
+        bool all = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            at[i] = p[i];
+            all = all & json_plain_byte(p[i]);
+        }
+        return all;
     }
-    (void)last;
-    return seventeen_digit_text(first, value);
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        const std::uint64_t w = word_at(p + i);
+        if (any_escaped_byte(w)) return false;
+        std::memcpy(at + i, &w, sizeof w);
+    }
+    const std::uint64_t w = word_at(p + n - 8);
+    if (any_escaped_byte(w)) return false;
+    std::memcpy(at + n - 8, &w, sizeof w);
+    return true;
 }
 
-// Room for a member's comma, quoted name and colon and for its value's
-// number, built on the stack and appended in one piece.
-constexpr std::size_t name_room = 64;
-constexpr std::size_t piece_room = name_room + 4 + 32;
-constexpr std::size_t text_room = 64;
+// The text in quotation marks at `at`, escaped where it must be; returns its
+// end. Up to six bytes for each of the text's.
+char* string_at(char* at, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    *at++ = '"';
+    if (copied_plain(at, text)) {
+        at += text.size();
+    } else {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (json_plain_byte(c)) {
+                *at++ = c;
+            } else if (c == '"' || c == '\\') {
+                *at++ = '\\';
+                *at++ = c;
+            } else {
+                const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+                std::memcpy(at, escape, sizeof escape);
+                at += sizeof escape;
+            }
+        }
+    }
+    *at++ = '"';
+    return at;
+}
+
+// The number's text at `at`: "%.17g", or null; returns its end.
+char* number_at(char* at, double value) {
+    if (!std::isfinite(value)) {
+        std::memcpy(at, "null", 4);
+        return at + 4;
+    }
+    return seventeen_digit_text(at, value);
+}
+
+// A string of up to this many bytes is written in the buffer, escapes and
+// all; a longer one goes to the text straight.
+constexpr std::size_t buffered_string = (JsonOut::largest_room - 2) / 6;
 
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
+    // In pieces the stack holds, escapes and all, each without its own
+    // quotation marks.
     out.push_back('"');
-    // The runs of bytes that stand as they are go in one piece each.
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (plain_byte(c)) continue;
-        out.append(text.data() + run, i - run);
-        run = i + 1;
-        if (c == '"' || c == '\\') {
-            const char escape[] = {'\\', c};
-            out.append(escape, sizeof escape);
-        } else {
-            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            out.append(escape, sizeof escape);
-        }
-    }
-    out.append(text.data() + run, text.size() - run);
+    do {
+        const std::string_view part = text.substr(0, buffered_string);
+        text.remove_prefix(part.size());
+        char piece[JsonOut::largest_room];
+        out.append(piece + 1, string_at(piece, part) - 1);
+    } while (!text.empty());
     out.push_back('"');
 }
 
 void append_json_number(std::string& out, double value) {
-    char digits[32];
-    out.append(digits, number_text(digits, digits + sizeof digits, value));
+    char piece[seventeen_digit_room];
+    out.append(piece, number_at(piece, value));
 }
 
-char* JsonMembers::name_piece(std::string_view name, char* piece) {
-    const bool comma = !first;
-    first = false;
-    if (name.size() > name_room || !plain(name)) {
-        // Rare: the name goes through the full string writer.
-        if (comma) out.push_back(',');
-        append_json_string(out, name);
-        out.push_back(':');
-        return nullptr;
-    }
-    if (comma) *piece++ = ',';
-    *piece++ = '"';
-    std::memcpy(piece, name.data(), name.size());
-    piece += name.size();
-    *piece++ = '"';
-    *piece++ = ':';
-    return piece;
-}
-
-void JsonMembers::key(std::string_view name) {
-    char piece[piece_room];
-    if (char* end = name_piece(name, piece)) out.append(piece, end);
-}
-
-void JsonMembers::integer(std::string_view name, long value) {
-    char piece[piece_room];
-    char* end = name_piece(name, piece);
-    char* start = piece;
-    if (end == nullptr) end = start;
-    end = std::to_chars(end, piece + sizeof piece, value).ptr;
-    out.append(start, end);
-}
-
-void JsonMembers::number(std::string_view name, double value) {
-    char piece[piece_room];
-    char* end = name_piece(name, piece);
-    char* start = piece;
-    if (end == nullptr) end = start;
-    end = number_text(end, piece + sizeof piece, value);
-    out.append(start, end);
-}
-
-void JsonMembers::text(std::string_view name, std::string_view value) {
-    // A short value that needs no escape joins its name's piece.
-    char piece[piece_room + text_room];
-    char* end = name_piece(name, piece);
-    if (end != nullptr && value.size() <= text_room - 2 && plain(value)) {
-        *end++ = '"';
-        std::memcpy(end, value.data(), value.size());
-        end += value.size();
-        *end++ = '"';
-        out.append(piece, end);
+void JsonOut::append(std::string_view text) {
+    if (text.size() > largest_room) {
+        flush();
+        text_.append(text);
         return;
     }
-    if (end != nullptr) out.append(piece, end);
-    append_json_string(out, value);
+    char* at = room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    written(at + text.size());
 }
 
-void JsonMembers::null(std::string_view name) {
-    key(name);
-    out += "null";
+void JsonOut::string(std::string_view text) {
+    if (text.size() > buffered_string) {
+        flush();
+        append_json_string(text_, text);
+        return;
+    }
+    written(string_at(room(2 + 6 * text.size()), text));
+}
+
+void JsonOut::number(double value) { written(number_at(room(seventeen_digit_room), value)); }
+
+void JsonOut::flush() {
+    text_.append(buffer_.data(), end_);
+    end_ = buffer_.data();
 }
 
 }  // namespace velor

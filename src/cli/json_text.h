@@ -1,10 +1,29 @@
 #pragma once
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "cli/json_number.h"
 
 namespace velor {
 
 // JSON is built in memory and written out whole, one call per object.
+
+// The bytes a JSON string holds as they are: all but the quotation mark,
+// the reverse solidus and the control characters.
+inline constexpr std::array<bool, 256> json_plain_bytes = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0x20; b < 256; ++b) table[static_cast<std::size_t>(b)] = true;
+    table['"'] = false;
+    table['\\'] = false;
+    table[0x7F] = false;
+    return table;
+}();
+
+constexpr bool json_plain_byte(char c) { return json_plain_bytes[static_cast<unsigned char>(c)]; }
 
 // A JSON string: quotation mark, reverse solidus and control characters
 // escaped, every other byte as it stands (the texts are UTF-8).
@@ -14,22 +33,121 @@ void append_json_string(std::string& out, std::string_view text);
 // for a value JSON cannot hold (infinite or not a number).
 void append_json_number(std::string& out, double value);
 
+// A member's name: a string literal, found when the program is built to
+// need no escape and to be short, so it goes out as it stands.
+class JsonName {
+public:
+    template <std::size_t N>
+    consteval JsonName(const char (&name)[N]) : data_(name), size_(N - 1) {
+        if (size_ > 256) throw "a member name longer than 256 bytes";
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (!json_plain_byte(name[i])) throw "a member name that needs an escape";
+        }
+    }
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    const char* data_;
+    std::size_t size_;
+};
+
+// The text of the JSON being written, gathered in a buffer and handed to the
+// string in pieces of a few kilobytes: whenever the buffer is full and once
+// more at the end of the writer's scope.
+class JsonOut {
+public:
+    explicit JsonOut(std::string& text) : text_(text) {}
+    ~JsonOut() { flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    // The most one room() may ask for.
+    static constexpr std::size_t largest_room = 1024;
+
+    void push_back(char c) { *room(1) = c, ++end_; }
+    void append(std::string_view text);
+    void string(std::string_view text);
+    void number(double value);
+
+    // At least n <= largest_room bytes to write at the pointer returned;
+    // written(end) then takes them up to end.
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(buffer_.data() + buffer_.size() - end_) < n) flush();
+        return end_;
+    }
+    void written(char* end) { end_ = end; }
+
+    void flush();
+
+private:
+    std::string& text_;
+    std::array<char, 4096> buffer_;
+    char* end_ = buffer_.data();
+};
+
 // The members of one object, a comma before every one but the first. The
 // caller writes the braces; a nested object or list is opened after key().
 struct JsonMembers {
-    std::string& out;
+    JsonOut& out;
     bool first = true;
 
-    void key(std::string_view name);
-    void integer(std::string_view name, long value);
-    void number(std::string_view name, double value);
-    void text(std::string_view name, std::string_view value);
-    void null(std::string_view name);
+    void key(JsonName name) { out.written(name_at(out.room(name_room(name)), name)); }
+
+    void integer(JsonName name, long value) {
+        char* at = name_at(out.room(name_room(name) + 20), name);
+        out.written(integer_at(at, value));
+    }
+
+    void number(JsonName name, double value) {
+        key(name);
+        out.number(value);
+    }
+
+    void text(JsonName name, std::string_view value) {
+        key(name);
+        out.string(value);
+    }
+
+    void null(JsonName name) {
+        char* at = name_at(out.room(name_room(name) + 4), name);
+        std::memcpy(at, "null", 4);
+        out.written(at + 4);
+    }
 
 private:
-    // The comma, quoted name and colon written into piece, returning its end;
-    // null when the name needed the full string writer and went out at once.
-    char* name_piece(std::string_view name, char* piece);
+    static std::size_t name_room(JsonName name) { return name.size() + 4; }
+
+    // Most of the integers are below 100: those from a table of pairs.
+    static char* integer_at(char* at, long value) {
+        static constexpr char pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        const auto u = static_cast<unsigned long>(value);
+        if (u < 10) {
+            *at = static_cast<char>('0' + u);
+            return at + 1;
+        }
+        if (u < 100) {
+            std::memcpy(at, pairs + 2 * u, 2);
+            return at + 2;
+        }
+        return std::to_chars(at, at + 20, value).ptr;
+    }
+
+    // The comma, the quoted name and the colon, at `at`; returns their end.
+    char* name_at(char* at, JsonName name) {
+        *at = ',';
+        at += first ? 0 : 1;
+        first = false;
+        *at++ = '"';
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        *at++ = '"';
+        *at++ = ':';
+        return at;
+    }
 };
 
 }  // namespace velor

@@ -48,19 +48,56 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
     }
 }
 
-// A member's name is a JSON string like any other: escaped when it must be,
-// however long.
-TEST(JsonMembers, NamesAreJsonStringsEachMemberAfterAComma) {
-    const std::string long_name(80, 'n');
+TEST(JsonString, ALongTextIsEscapedWholeInTheStringAndInTheWriter) {
+    // Longer than the piece the writer escapes in its buffer, with escapes at
+    // the ends of the pieces.
+    std::string text;
+    for (int i = 0; i < 700; ++i) text += i % 3 == 0 ? "\"" : "ab\x01";
+    std::string expected = "\"";
+    for (int i = 0; i < 700; ++i) expected += i % 3 == 0 ? "\\\"" : "ab\\u0001";
+    expected += "\"";
+    std::string appended;
+    append_json_string(appended, text);
+    EXPECT_EQ(appended, expected);
+    std::string written;
+    {
+        JsonOut out{written};
+        out.string(text);
+    }
+    EXPECT_EQ(written, expected);
+}
+
+// Each member after a comma, its name quoted as it stands; the text the
+// writer gathers reaches the string whole however long it grows.
+TEST(JsonMembers, EachMemberAfterACommaAndAllOfThemInTheString) {
     std::string out;
-    JsonMembers m{out};
-    m.integer("day", 5);
-    m.text("say \"hi\"", "a\tb");
-    m.number(long_name, 0.5);
-    m.null("");
-    m.text(long_name, long_name);
-    EXPECT_EQ(out, "\"day\":5,\"say \\\"hi\\\"\":\"a\\u0009b\",\"" + long_name + "\":0.5,\"\":null,\"" +
-                       long_name + "\":\"" + long_name + "\"");
+    {
+        JsonOut json{out};
+        JsonMembers m{json};
+        m.integer("day", 5);
+        m.text("say", "a\tb");
+        m.number("half", 0.5);
+        m.null("");
+        m.number("far", std::ldexp(1.0, 200));
+        m.key("list");
+        json.append("[]");
+    }
+    EXPECT_EQ(out, "\"day\":5,\"say\":\"a\\u0009b\",\"half\":0.5,\"\":null,"
+                   "\"far\":1.6069380442589903e+60,\"list\":[]");
+
+    std::string expected, many;
+    {
+        JsonOut json{many};
+        JsonMembers m{json};
+        for (long i = 0; i < 3000; ++i) {
+            const std::string value(static_cast<std::size_t>(i % 200), 'v');
+            m.integer("n", -i * 1000003);
+            m.text("t", value);
+            expected += (i == 0 ? "" : ",") + std::string("\"n\":") + std::to_string(-i * 1000003) +
+                        ",\"t\":\"" + value + "\"";
+        }
+    }
+    EXPECT_EQ(many, expected);
 }
 
 TEST(JsonNumber, IsPrintfsSeventeenDigitForm) {
