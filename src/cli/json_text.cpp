@@ -1,7 +1,10 @@
 #include "cli/json_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "cli/json_number.h"
 
 namespace velor {
 namespace {
@@ -11,10 +14,11 @@ namespace {
 // byte above a rightly marked one, never a word without one.
 constexpr std::uint64_t ones = 0x0101010101010101;
 constexpr std::uint64_t highs = 0x8080808080808080;
-constexpr bool any_zero_byte(std::uint64_t w) { return ((w - ones) & ~w & highs) != 0; }
+constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - ones) & ~w; }
 constexpr bool any_escaped_byte(std::uint64_t w) {
-    return (((w - 0x20 * ones) & ~w & highs) != 0) || any_zero_byte(w ^ ('"' * ones)) ||
-           any_zero_byte(w ^ ('\\' * ones)) || any_zero_byte(w ^ (0x7F * ones));
+    const std::uint64_t marks = ((w - 0x20 * ones) & ~w) | zero_bytes(w ^ ('"' * ones)) |
+                                zero_bytes(w ^ ('\\' * ones)) | zero_bytes(w ^ (0x7F * ones));
+    return (marks & highs) != 0;
 }
 
 std::uint64_t word_at(const char* p) {
@@ -24,52 +28,69 @@ std::uint64_t word_at(const char* p) {
 }
 
 // The text copied to `at` if no byte of it needs an escape; false (and
-// whatever was copied left over) if one does. Eight bytes at a time, the
-// last eight overlapping the ones before.
+// whatever was copied left over) if one does. In words of eight bytes, the
+// last overlapping the one before; a shorter text in two overlapping words
+// of four, or as its first, middle and last bytes, the rest of the word
+// filled with a plain byte.
 bool copied_plain(char* at, std::string_view text) {
     const char* p = text.data();
     const std::size_t n = text.size();
-    if (n < 8) {
-        bool all = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            at[i] = p[i];
-            all = all & json_plain_byte(p[i]);
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            const std::uint64_t w = word_at(p + i);
+            if (any_escaped_byte(w)) return false;
+            std::memcpy(at + i, &w, sizeof w);
         }
-        return all;
-    }
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        const std::uint64_t w = word_at(p + i);
+        const std::uint64_t w = word_at(p + n - 8);
         if (any_escaped_byte(w)) return false;
-        std::memcpy(at + i, &w, sizeof w);
+        std::memcpy(at + n - 8, &w, sizeof w);
+        return true;
     }
-    const std::uint64_t w = word_at(p + n - 8);
+    if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        if (any_escaped_byte(head | std::uint64_t{tail} << 32)) return false;
+        std::memcpy(at, &head, 4);
+        std::memcpy(at + n - 4, &tail, 4);
+        return true;
+    }
+    if (n == 0) return true;
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    const std::uint64_t w = byte(p[0]) | byte(p[n / 2]) << 8 | byte(p[n - 1]) << 16 |
+                            ('a' * ones & ~std::uint64_t{0xFFFFFF});
     if (any_escaped_byte(w)) return false;
-    std::memcpy(at + n - 8, &w, sizeof w);
+    at[0] = p[0];
+    at[n / 2] = p[n / 2];
+    at[n - 1] = p[n - 1];
     return true;
 }
 
-// The text in quotation marks at `at`, escaped where it must be; returns its
-// end. Up to six bytes for each of the text's.
-char* string_at(char* at, std::string_view text) {
+// The text at `at` with its escapes; returns its end. Up to six bytes for
+// each of the text's.
+[[gnu::noinline]] char* escaped_at(char* at, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
-    *at++ = '"';
-    if (copied_plain(at, text)) {
-        at += text.size();
-    } else {
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (json_plain_byte(c)) {
-                *at++ = c;
-            } else if (c == '"' || c == '\\') {
-                *at++ = '\\';
-                *at++ = c;
-            } else {
-                const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-                std::memcpy(at, escape, sizeof escape);
-                at += sizeof escape;
-            }
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (json_plain_byte(c)) {
+            *at++ = c;
+        } else if (c == '"' || c == '\\') {
+            *at++ = '\\';
+            *at++ = c;
+        } else {
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            std::memcpy(at, escape, sizeof escape);
+            at += sizeof escape;
         }
     }
+    return at;
+}
+
+// The text in quotation marks at `at`, escaped where it must be; returns its
+// end.
+char* string_at(char* at, std::string_view text) {
+    *at++ = '"';
+    at = copied_plain(at, text) ? at + text.size() : escaped_at(at, text);
     *at++ = '"';
     return at;
 }
@@ -105,6 +126,24 @@ void append_json_string(std::string& out, std::string_view text) {
 void append_json_number(std::string& out, double value) {
     char piece[seventeen_digit_room];
     out.append(piece, number_at(piece, value));
+}
+
+char* json_integer_at(char* at, long value) {
+    // Most of the integers are below 100: those from a table of pairs.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const auto u = static_cast<unsigned long>(value);
+    if (u < 10) {
+        *at = static_cast<char>('0' + u);
+        return at + 1;
+    }
+    if (u < 100) {
+        std::memcpy(at, pairs + 2 * u, 2);
+        return at + 2;
+    }
+    return std::to_chars(at, at + 20, value).ptr;
 }
 
 void JsonOut::append(std::string_view text) {

@@ -1,12 +1,10 @@
 #pragma once
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "cli/json_number.h"
 
 namespace velor {
 
@@ -34,12 +32,15 @@ void append_json_string(std::string& out, std::string_view text);
 void append_json_number(std::string& out, double value);
 
 // A member's name: a string literal, found when the program is built to
-// need no escape and to be short, so it goes out as it stands.
+// need no escape and to be short, so it goes out as it stands; its length
+// is known where it is written, and the copy is a few fixed moves.
 class JsonName {
 public:
+    static constexpr std::size_t longest = 256;
+
     template <std::size_t N>
     consteval JsonName(const char (&name)[N]) : data_(name), size_(N - 1) {
-        if (size_ > 256) throw "a member name longer than 256 bytes";
+        if (size_ > longest) throw "a member name longer than JsonName::longest";
         for (std::size_t i = 0; i < size_; ++i) {
             if (!json_plain_byte(name[i])) throw "a member name that needs an escape";
         }
@@ -86,58 +87,43 @@ private:
     char* end_ = buffer_.data();
 };
 
+// An integer's text at `at`, up to 20 bytes; returns its end.
+char* json_integer_at(char* at, long value);
+
 // The members of one object, a comma before every one but the first. The
 // caller writes the braces; a nested object or list is opened after key().
+// The members are written where they are called (always_inline), so that
+// each name is copied with its length as a constant.
 struct JsonMembers {
     JsonOut& out;
     bool first = true;
 
-    void key(JsonName name) { out.written(name_at(out.room(name_room(name)), name)); }
-
-    void integer(JsonName name, long value) {
-        char* at = name_at(out.room(name_room(name) + 20), name);
-        out.written(integer_at(at, value));
+    [[gnu::always_inline]] void key(JsonName name) {
+        out.written(name_at(out.room(name.size() + 4), name));
     }
 
-    void number(JsonName name, double value) {
+    [[gnu::always_inline]] void integer(JsonName name, long value) {
+        out.written(json_integer_at(name_at(out.room(name.size() + 4 + 20), name), value));
+    }
+
+    [[gnu::always_inline]] void number(JsonName name, double value) {
         key(name);
         out.number(value);
     }
 
-    void text(JsonName name, std::string_view value) {
+    [[gnu::always_inline]] void text(JsonName name, std::string_view value) {
         key(name);
         out.string(value);
     }
 
-    void null(JsonName name) {
-        char* at = name_at(out.room(name_room(name) + 4), name);
-        std::memcpy(at, "null", 4);
-        out.written(at + 4);
+    [[gnu::always_inline]] void null(JsonName name) {
+        key(name);
+        out.append("null");
     }
 
 private:
-    static std::size_t name_room(JsonName name) { return name.size() + 4; }
-
-    // Most of the integers are below 100: those from a table of pairs.
-    static char* integer_at(char* at, long value) {
-        static constexpr char pairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
-        const auto u = static_cast<unsigned long>(value);
-        if (u < 10) {
-            *at = static_cast<char>('0' + u);
-            return at + 1;
-        }
-        if (u < 100) {
-            std::memcpy(at, pairs + 2 * u, 2);
-            return at + 2;
-        }
-        return std::to_chars(at, at + 20, value).ptr;
-    }
-
     // The comma, the quoted name and the colon, at `at`; returns their end.
-    char* name_at(char* at, JsonName name) {
+    [[gnu::always_inline]] char* name_at(char* at, JsonName name) {
         *at = ',';
         at += first ? 0 : 1;
         first = false;

@@ -48,6 +48,44 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
     }
 }
 
+// Every byte at every place of the short texts, against the rule written
+// out one byte at a time: the writer looks at a text in words, and a word
+// must not hide a byte to escape nor mark a plain one.
+TEST(JsonString, EveryByteAtEveryPlaceOfAShortText) {
+    const auto escaped = [](std::string_view text) {
+        std::string json = "\"";
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                json += '\\';
+                json += c;
+            } else if (byte < 0x20 || byte == 0x7F) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+                json += escape;
+            } else {
+                json += c;
+            }
+        }
+        return json + "\"";
+    };
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(size, 'a');
+                text[at] = static_cast<char>(byte);
+                if (byte % 3 == 0) text[size - 1 - at] = '\xE0';  // UTF-8 lead bytes stand as they are
+                std::string written;
+                {
+                    JsonOut out{written};
+                    out.string(text);
+                }
+                ASSERT_EQ(written, escaped(text)) << "byte " << byte << " at " << at << " of " << size;
+            }
+        }
+    }
+}
+
 TEST(JsonString, ALongTextIsEscapedWholeInTheStringAndInTheWriter) {
     // Longer than the piece the writer escapes in its buffer, with escapes at
     // the ends of the pieces.
