@@ -44,14 +44,7 @@ bool seventeen_digits(std::uint64_t bits, std::uint64_t& digits, int& exponent) 
         if (k < 0 || k > largest_power) return false;
         const u128 scaled = u128{significand} * powers_of_five[static_cast<std::size_t>(k)];
         const int shift = -(e + k);
-        u128 whole, rest = 0, half = 0;
-        if (shift <= 0) {
-            whole = scaled << -shift;
-        } else {
-            whole = scaled >> shift;
-            rest = scaled & ((u128{1} << shift) - 1);
-            half = u128{1} << (shift - 1);
-        }
+        const u128 whole = shift <= 0 ? scaled << -shift : scaled >> shift;
         if (whole < ten16) {
             --x;
             continue;
@@ -61,7 +54,13 @@ bool seventeen_digits(std::uint64_t bits, std::uint64_t& digits, int& exponent) 
             continue;
         }
         auto d = static_cast<std::uint64_t>(whole);
-        if (shift > 0 && (rest > half || (rest == half && (d & 1) != 0))) ++d;
+        if (shift > 0) {
+            // To nearest, a tie to even: half less one added, and one more
+            // for an odd whole part, carries into the whole part exactly
+            // when the rest is above half, or is half and the part odd.
+            const u128 half = u128{1} << (shift - 1);
+            d = static_cast<std::uint64_t>((scaled + (half - 1) + (d & 1)) >> shift);
+        }
         if (d == ten17) {
             // 99999999999999999.5 and above round up to the next power of ten.
             d = ten16;
@@ -78,14 +77,19 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Eight decimal digits of n < 10^8, leading zeros kept.
+// Eight decimal digits of n < 10^8, leading zeros kept, worked out in the
+// lanes of one word: two lanes of four digits, four of two, eight of one.
+// x / 100 is x * 10486 >> 20 for x < 10^4, and x / 10 is x * 103 >> 10 for
+// x < 100; no lane's product reaches the next lane.
 inline void eight_digits(char* to, std::uint32_t n) {
-    const std::uint32_t high = n / 10000;
-    const std::uint32_t low = n % 10000;
-    std::memcpy(to + 0, digit_pairs + 2 * (high / 100), 2);
-    std::memcpy(to + 2, digit_pairs + 2 * (high % 100), 2);
-    std::memcpy(to + 4, digit_pairs + 2 * (low / 100), 2);
-    std::memcpy(to + 6, digit_pairs + 2 * (low % 100), 2);
+    static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
+    const std::uint64_t fours = (n / 10000) | (std::uint64_t{n % 10000} << 32);
+    const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007F;
+    const std::uint64_t twos = hundreds | ((fours - 100 * hundreds) << 16);
+    const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000F;
+    const std::uint64_t ones = tens | ((twos - 10 * tens) << 8);
+    const std::uint64_t text = ones + 0x3030303030303030;
+    std::memcpy(to, &text, sizeof text);
 }
 
 }  // namespace

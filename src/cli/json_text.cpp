@@ -32,7 +32,7 @@ std::uint64_t word_at(const char* p) {
 // last overlapping the one before; a shorter text in two overlapping words
 // of four, or as its first, middle and last bytes, the rest of the word
 // filled with a plain byte.
-bool copied_plain(char* at, std::string_view text) {
+[[gnu::always_inline]] inline bool copied_plain(char* at, std::string_view text) {
     const char* p = text.data();
     const std::size_t n = text.size();
     if (n >= 8) {
@@ -88,7 +88,7 @@ bool copied_plain(char* at, std::string_view text) {
 
 // The text in quotation marks at `at`, escaped where it must be; returns its
 // end.
-char* string_at(char* at, std::string_view text) {
+[[gnu::always_inline]] inline char* string_at(char* at, std::string_view text) {
     *at++ = '"';
     at = copied_plain(at, text) ? at + text.size() : escaped_at(at, text);
     *at++ = '"';
