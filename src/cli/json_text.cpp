@@ -10,15 +10,18 @@ namespace velor {
 namespace {
 
 // Whether any of the eight bytes in a word is one JSON escapes: below 0x20,
-// the quotation mark, the reverse solidus or 0x7F. A borrow may mark a
-// byte above a rightly marked one, never a word without one.
+// the quotation mark, the reverse solidus or 0x7F. Each test adds to the
+// byte's low seven bits only, so no carry crosses into the next byte: the
+// high bit of a sum is clear just for a byte that fails; the bytes from 0x80
+// up (UTF-8) stand as they are.
 constexpr std::uint64_t ones = 0x0101010101010101;
 constexpr std::uint64_t highs = 0x8080808080808080;
-constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - ones) & ~w; }
 constexpr bool any_escaped_byte(std::uint64_t w) {
-    const std::uint64_t marks = ((w - 0x20 * ones) & ~w) | zero_bytes(w ^ ('"' * ones)) |
-                                zero_bytes(w ^ ('\\' * ones)) | zero_bytes(w ^ (0x7F * ones));
-    return (marks & highs) != 0;
+    const std::uint64_t low = w & ~highs;
+    const std::uint64_t passes = (low + 0x60 * ones) & ((low ^ ('"' * ones)) + 0x7F * ones) &
+                                 ((low ^ ('\\' * ones)) + 0x7F * ones) &
+                                 ((low ^ (0x7F * ones)) + 0x7F * ones);
+    return (~(passes | w) & highs) != 0;
 }
 
 std::uint64_t word_at(const char* p) {
