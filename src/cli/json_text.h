@@ -66,9 +66,16 @@ public:
     // The most one room() may ask for.
     static constexpr std::size_t largest_room = 1024;
 
-    void push_back(char c) { *room(1) = c, ++end_; }
+    void push_back(char c) {
+        char* at = room(1);
+        *at = c;
+        written(at + 1);
+    }
+    // The text as it stands.
     void append(std::string_view text);
+    // The text as a JSON string, append_json_string's form.
     void string(std::string_view text);
+    // The number as append_json_number writes it.
     void number(double value);
 
     // At least n <= largest_room bytes to write at the pointer returned;
