@@ -172,7 +172,7 @@ void JsonOut::string(std::string_view text) {
 void JsonOut::number(double value) { written(number_at(room(seventeen_digit_room), value)); }
 
 void JsonOut::flush() {
-    text_.append(buffer_.data(), end_);
+    text_.append(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
     end_ = buffer_.data();
 }
 
