@@ -370,11 +370,11 @@ std::optional<bool> sets_between_mean_transits(std::int64_t from, std::int64_t t
 // How far a Sun fixed at a declination clears the horizon of the definition
 // at the transits, as sines: its altitude's over the horizon's at the upper
 // transit, and the horizon's over its altitude's at the lower one. Both
-// positive where the Sun rises and sets. Over a range of declinations each
-// is least, and greatest, at an end: each is a cosine of latitude -+
-// declination plus a constant, and the cosine is monotonic on any range
-// that does not hold 0 or a half-turn (the sum stays within 1.6 radians of
-// 0), and where the range holds 0 it is near 1 at both ends.
+// positive where the Sun rises and sets. Over a short range of declinations
+// each is least, and greatest, at an end: each is a cosine of latitude -+
+// declination plus a constant, the cosine is monotonic on any range that
+// holds neither 0 nor a half-turn (latitude -+ declination stays within 2.1
+// radians of 0), and where the range holds 0 it is near 1 at both ends.
 struct TransitClearance {
     double upper;
     double lower;
@@ -391,10 +391,11 @@ TransitClearance transit_clearance(double sin_declination, double cos_declinatio
 // How far the declination may move in 1.6 days either way from a second at
 // which it is `declination`: from sin(dec) = sin(obliquity) sin(longitude)
 // its rate is sqrt(sin^2 obliquity - sin^2 dec) / cos(dec) times the Sun's
-// in longitude, which lessens as |dec| grows; over the range of years the
-// obliquity stays under 24.6 degrees, the Sun moves under 0.0182 radians a
-// day, and the declination under 0.0075 a day, so in that time under 0.012,
-// and the rate is bounded by its value 0.02 nearer the equator.
+// in longitude, which lessens as |dec| grows. From the year -6000 to 6000
+// the obliquity stays under 24.4 degrees, the Sun moves under 0.0179
+// radians a day (0.0182 allowed) and the declination under 0.0075 a day, so
+// in that time under 0.012, and the rate is bounded by its value 0.02 nearer
+// the equator.
 double declination_reach(double declination) {
     constexpr double sin_obliquity = 0.4163;  // sin(24.6 degrees), rounded up
     constexpr double sun_rate = 0.0182;       // radians a day
@@ -432,13 +433,13 @@ double declination_reach(double declination) {
 // above, near a lower one below). From two seconds' hour angles the count of
 // upper transits between them, n(to - 1) - n(from - 1), is the whole number
 // nearest to (turn - H(to - 1) + H(from - 1)) / 2 pi, where the turn of the
-// sky over the interval, the mean rate times its length, is within 0.0023 of
-// the true one over a day (the Sun's right ascension moves 0.90 to 1.12
-// degrees a day against the stars' 360.99).
+// sky over the interval, the mean rate times its length, is within 0.0025 of
+// the true one over a day (the Sun's right ascension moves 0.90 to 1.13
+// degrees a day against the stars' 360.99 a day).
 //
 // The second before `from` need not be looked at where its place in N is
-// plain from the hour angle the mean rate gives it (within 0.0023 of the
-// true one) and the last second's declination (within 0.008): in the rising
+// plain from the hour angle the mean rate gives it (within 0.0025 of the
+// true one) and the last second's declination (within 0.0075): in the rising
 // half-day its term is 0, and elsewhere the height's sine over the horizon's,
 // sin(lat) sin(dec) + cos(lat) cos(dec) cos(H) - sin(horizon), moves by at
 // most the sum of the changes of dec and H and of the horizon's sine, so
