@@ -1,5 +1,6 @@
 #include "almanac/sunrise.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -366,10 +367,158 @@ std::optional<bool> sets_between_mean_transits(std::int64_t from, std::int64_t t
     return false;
 }
 
+// How far a Sun fixed at a declination clears the horizon of the definition
+// at the transits, as sines: its altitude's over the horizon's at the upper
+// transit, and the horizon's over its altitude's at the lower one. Both
+// positive where the Sun rises and sets. Over a short range of declinations
+// each is least, and greatest, at an end: each is a cosine of latitude -+
+// declination plus a constant, the cosine is monotonic on any range that
+// holds neither 0 nor a half-turn (latitude -+ declination stays within 2.1
+// radians of 0), and where the range holds 0 it is near 1 at both ends.
+struct TransitClearance {
+    double upper;
+    double lower;
+};
+
+TransitClearance transit_clearance(double sin_declination, double cos_declination,
+                                   double sin_latitude, double cos_latitude,
+                                   double sin_horizon) {
+    const double across = cos_latitude * cos_declination;
+    const double along = sin_horizon - sin_latitude * sin_declination;
+    return {across - along, across + along};
+}
+
+// How far the declination may move in 1.6 days either way from a second at
+// which it is `declination`: from sin(dec) = sin(obliquity) sin(longitude)
+// its rate is sqrt(sin^2 obliquity - sin^2 dec) / cos(dec) times the Sun's
+// in longitude, which lessens as |dec| grows. From the year -6000 to 6000
+// the obliquity stays under 24.4 degrees, the Sun moves under 0.0179
+// radians a day (0.0182 allowed) and the declination under 0.0075 a day, so
+// in that time under 0.012, and the rate is bounded by its value 0.02 nearer
+// the equator.
+double declination_reach(double declination) {
+    constexpr double sin_obliquity = 0.4163;  // sin(24.6 degrees), rounded up
+    constexpr double sun_rate = 0.0182;       // radians a day
+    const double x = std::max(0.0, std::fabs(declination) - 0.02);
+    const double spread = std::max(0.0, sin_obliquity * sin_obliquity - std::sin(x) * std::sin(x));
+    return std::min(0.02, 1.6 * sun_rate * std::sqrt(spread) / std::cos(x) + 0.0005);
+}
+
+// The same answer from one sight of the Sun at the interval's last second,
+// and at most one more at the second before it, for an interval of at most
+// a day, wherever the Sun keeps ordinary days or does not set at all.
+//
+// The passes look only at transits from 1.6 days before the last second to
+// 0.6 after it, where the declination lies within declination_reach of its
+// value there, and at each transit they measure the Sun within a second of
+// it, where the hour angle is within 1e-4 of the transit's and the height
+// within 1e-8 of a fixed Sun's (and the visible horizon, with the Sun's
+// distance, moves under 1e-5 in a day).
+//
+// Where over that range of declinations the Sun is kept above the horizon
+// at the lower transit, or below it at the upper one, by more than 0.001,
+// no pass finds a sunset.
+//
+// Where it clears the horizon at both transits and the product of the least
+// clearances exceeds meets_horizon_once's margin, the Sun stands above the
+// horizon at each upper transit and below it at each lower one, and sets
+// exactly once in each half-day from an upper to a lower transit, far from
+// both, at any declination it takes (as meets_horizon_once tells). The
+// passes then find a sunset in [from, to) exactly when the count of sunsets
+// up to a second, N, grows from from - 1 to to - 1, and N needs no transit's
+// second: with H a second's hour angle brought into (-pi, pi] and n the
+// count of the upper transit it is measured from,
+//   N = n + (1 if H > 0 and the Sun is below the horizon, else 0),
+// which agrees on both sides of a transit (near an upper one the Sun is
+// above, near a lower one below). From two seconds' hour angles the count of
+// upper transits between them, n(to - 1) - n(from - 1), is the whole number
+// nearest to (turn - H(to - 1) + H(from - 1)) / 2 pi, where the turn of the
+// sky over the interval, the mean rate times its length, is within 0.0025 of
+// the true one over a day (the Sun's right ascension moves 0.90 to 1.13
+// degrees a day against the stars' 360.99 a day).
+//
+// The second before `from` need not be looked at where its place in N is
+// plain from the hour angle the mean rate gives it (within 0.0025 of the
+// true one) and the last second's declination (within 0.0075): in the rising
+// half-day its term is 0, and elsewhere the height's sine over the horizon's,
+// sin(lat) sin(dec) + cos(lat) cos(dec) cos(H) - sin(horizon), moves by at
+// most the sum of the changes of dec and H and of the horizon's sine, so
+// where it lies more than 0.02 from zero it tells the side of the horizon.
+// Near a lower transit the hour angle is taken as pi: below the horizon
+// there, n and the term then make the N of either side.
+std::optional<bool> sets_between_by_phase(std::int64_t from, std::int64_t to, Observer place,
+                                          SunriseDefinition definition) {
+    constexpr double rate = two_pi / day_seconds;  // radians per second
+    constexpr double never_sets_margin = 0.001;
+    constexpr double clearance_margin = 0.003;
+    constexpr double phase_margin = 0.01;
+    constexpr double height_margin = 0.02;
+    const std::int64_t span = to - from;
+    if (span < 1 || span > day_seconds) return std::nullopt;
+
+    const Height at_last = height_at(to - 1, place, definition);
+    const double sin_horizon = std::sin(horizon_altitude(at_last, definition));
+    const double sin_latitude = std::sin(place.latitude);
+    const double cos_latitude = std::cos(place.latitude);
+    const double sin_declination = std::sin(at_last.sun.declination);
+    const double cos_declination = std::cos(at_last.sun.declination);
+    // The ends of the range of declinations, by the sum formulas.
+    const double reach = declination_reach(at_last.sun.declination);
+    const double sin_margin = std::sin(reach);
+    const double cos_margin = std::cos(reach);
+    const TransitClearance low = transit_clearance(
+        sin_declination * cos_margin - cos_declination * sin_margin,
+        cos_declination * cos_margin + sin_declination * sin_margin, sin_latitude, cos_latitude,
+        sin_horizon);
+    const TransitClearance high = transit_clearance(
+        sin_declination * cos_margin + cos_declination * sin_margin,
+        cos_declination * cos_margin - sin_declination * sin_margin, sin_latitude, cos_latitude,
+        sin_horizon);
+    if (std::max(low.upper, high.upper) < -never_sets_margin ||
+        std::max(low.lower, high.lower) < -never_sets_margin)
+        return false;
+    const double least_upper = std::min(low.upper, high.upper);
+    const double least_lower = std::min(low.lower, high.lower);
+    if (!(least_upper > 0.0 && least_lower > 0.0 &&
+          least_upper * least_lower > clearance_margin))
+        return std::nullopt;
+
+    const double turn = rate * static_cast<double>(span);
+    const double h_last = wrap_half_turn(at_last.sun.hour_angle);
+    const int n_last_term = h_last > 0.0 && at_last.above < 0.0 ? 1 : 0;
+
+    double h_first = wrap_half_turn(h_last - turn);
+    int n_first_term = -1;
+    const bool near_lower = std::fabs(h_first) >= pi - phase_margin;
+    if (!near_lower && h_first < -phase_margin) {
+        n_first_term = 0;
+    } else {
+        const double height = sin_latitude * sin_declination +
+                              cos_latitude * cos_declination * std::cos(h_first) - sin_horizon;
+        if (height > height_margin && !near_lower) {
+            n_first_term = 0;
+        } else if (height < -height_margin && near_lower) {
+            h_first = pi;
+            n_first_term = 1;
+        } else if (height < -height_margin && h_first > phase_margin) {
+            n_first_term = 1;
+        }
+    }
+    if (n_first_term < 0) {
+        const Height at_first = height_at(from - 1, place, definition);
+        h_first = wrap_half_turn(at_first.sun.hour_angle);
+        n_first_term = h_first > 0.0 && at_first.above < 0.0 ? 1 : 0;
+    }
+    const std::int64_t transits = std::llround((turn - h_last + h_first) / two_pi);
+    return transits + n_last_term - n_first_term > 0;
+}
+
 }  // namespace
 
 bool sets_between(std::int64_t from, std::int64_t to, Observer place,
                   SunriseDefinition definition) {
+    if (const std::optional<bool> quick = sets_between_by_phase(from, to, place, definition))
+        return *quick;
     if (const std::optional<bool> quick = sets_between_mean_transits(from, to, place, definition))
         return *quick;
     return sets_between_transits(from, to, place, definition);

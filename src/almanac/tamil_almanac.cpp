@@ -48,11 +48,60 @@ std::int64_t sankranti_by_days(int sign, std::int64_t before, double longitude_b
     return first_second_reached(earlier, after, past_edge);
 }
 
-// The same second, found from the mean motion's guess by secant steps on the
-// Sun's distance past the edge and a bracket of a few seconds round it that
-// the predicate itself confirms: false at its start, true at its end. The
-// predicate changes once in days about the entry, so the bisection of the
-// confirmed bracket ends on the second the day-wide one does.
+// The Sun's longitude as a mean motion and the first two terms of the
+// equation of centre, in radians a day and radians: a model good to 0.01
+// degree, for guesses only (the program's Sun adds small perturbations, the
+// aberration and the ayanamsa, which move by under 0.006 degree in a month).
+struct SunModel {
+    double mean_rate;      // of the mean longitude
+    double anomaly_rate;   // of the mean anomaly
+    double first, second;  // the equation of centre's sin M and sin 2M terms
+};
+
+SunModel sun_model(std::int64_t s) {
+    const double big_t = static_cast<double>(s) / day_seconds / 36525.0;
+    const double e = 0.01675104 - big_t * 4.18e-05;
+    return {two_pi * 100.0021359 / 36525.0, two_pi * 99.99736042 / 36525.0,
+            2.0 * e - e * e * e / 4.0, 1.25 * e * e};
+}
+
+double mean_anomaly_at(std::int64_t s, const SunModel& m) {
+    return 358.47583 * radians_per_degree + m.anomaly_rate * (static_cast<double>(s) / day_seconds);
+}
+
+// The model's rate (radians a day) at a mean anomaly.
+double model_rate(const SunModel& m, double anomaly) {
+    return m.mean_rate + m.anomaly_rate * (m.first * std::cos(anomaly) +
+                                           2.0 * m.second * std::cos(2.0 * anomaly));
+}
+
+// The days before `before` at which the model's longitude stood `past`
+// radians short of its value then: Newton steps from the mean motion's
+// answer, which the true one lies within a day of; two leave under a
+// second.
+double model_days_back(std::int64_t before, double past, const SunModel& m) {
+    const double anomaly_before = mean_anomaly_at(before, m);
+    const auto centre = [&](double anomaly) {
+        return m.first * std::sin(anomaly) + m.second * std::sin(2.0 * anomaly);
+    };
+    const double centre_before = centre(anomaly_before);
+    double days = past / m.mean_rate;
+    for (int step = 0; step < 2; ++step) {
+        const double anomaly = anomaly_before - m.anomaly_rate * days;
+        const double gap = m.mean_rate * days + centre_before - centre(anomaly) - past;
+        days -= gap / model_rate(m, anomaly);
+    }
+    return days;
+}
+
+// The same second, found from the model's guess by one Newton step on the
+// Sun's distance past the edge at the model's rate and a bracket of a few
+// seconds round it that the predicate itself confirms: false at its start,
+// true at its end. The predicate changes once in days about the entry, so
+// the bisection of the confirmed bracket ends on the second the day-wide one
+// does, whatever the guess; the model only makes the bracket narrow (its
+// guess lies within minutes of the entry, and the step's error is that times
+// the model's error in the rate, under 0.1 per cent).
 std::int64_t sankranti_from(int sign, std::int64_t before, double longitude_before,
                             const AyanamsaChoice& choice) {
     const double edge = sign * sign_width;
@@ -67,9 +116,11 @@ std::int64_t sankranti_from(int sign, std::int64_t before, double longitude_befo
     const double past = reduce_longitude(longitude_before - edge);
     const double days_past = past / (two_pi / 365.2422);
     const std::int64_t guess = before - std::llround(days_past * day_seconds);
-    constexpr double mean_rate = two_pi / 365.2422 / day_seconds;  // radians per second
-    const std::int64_t step = guess - std::llround(distance(guess) / mean_rate);
-    const std::int64_t near = secant_guess(guess, step, 6, distance);
+    const SunModel model = sun_model(before);
+    const std::int64_t modelled =
+        before - std::llround(model_days_back(before, past, model) * day_seconds);
+    const double rate = model_rate(model, mean_anomaly_at(modelled, model)) / day_seconds;
+    const std::int64_t near = modelled - std::llround(distance(modelled) / rate);
 
     // From three days before the guesses, which the entry lies well within,
     // to `before`; a bracket not confirmed at both ends falls back.

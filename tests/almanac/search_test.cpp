@@ -90,17 +90,22 @@ std::int64_t sankranti_by_day_bracket(int sign, std::int64_t before, const Ayana
     return first_second_reached(earlier, after, past_edge);
 }
 
+// Over the range of years, with the Sun anywhere in its sign or signs
+// behind, under sidereal and tropical zodiacs.
 TEST(SankrantiBefore, EndsWhereTheDayBracketEnds) {
-    const AyanamsaChoice choices[] = {lahiri_ayanamsa(), velor_ayanamsa()};
-    for (int i = 0; i < 30; ++i) {
-        const std::int64_t before = -245000000000LL + i * 12400000031LL;
-        for (const AyanamsaChoice& choice : choices) {
-            for (const int sign : {0, (i * 5) % 12}) {
-                const std::int64_t expected = sankranti_by_day_bracket(sign, before, choice);
-                const std::int64_t got = sankranti_before(sign, before, choice);
-                EXPECT_EQ(got, expected) << "sign " << sign << " before " << before
-                                         << ": difference " << got - expected << " s";
-            }
+    AyanamsaChoice tropical;
+    tropical.model = AyanamsaModel::tropical;
+    const AyanamsaChoice choices[] = {lahiri_ayanamsa(), velor_ayanamsa(), tropical};
+    for (int i = 0; i < 400; ++i) {
+        const std::int64_t before = -245000000000LL + i * 930000000031LL / 1000 + i * 7777;
+        const AyanamsaChoice& choice = choices[static_cast<std::size_t>(i) % std::size(choices)];
+        const int sign_now = static_cast<int>(
+            reduce_longitude(sun_sidereal_longitude(choice, day_time_of(before))) / (two_pi / 12.0));
+        for (const int sign : {sign_now % 12, (sign_now + 11) % 12, (sign_now + i) % 12}) {
+            const std::int64_t expected = sankranti_by_day_bracket(sign, before, choice);
+            const std::int64_t got = sankranti_before(sign, before, choice);
+            EXPECT_EQ(got, expected) << "sign " << sign << " before " << before
+                                     << ": difference " << got - expected << " s";
         }
     }
 }

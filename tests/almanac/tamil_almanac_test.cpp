@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "almanac/instant.h"
@@ -55,6 +57,40 @@ TEST(TamilAlmanac, MonthStartsAtChennaiEqualTheReference) {
                                                  << ", difference " << apart << " s";
     }
     EXPECT_GT(compared, 0);
+}
+
+// The month start as the sunset search tells it: the sankranti's civil day
+// when no sunset falls from its midnight to the sankranti's second, else
+// the next. Sankrantis over the range of years at places from pole to pole,
+// in zones from -12 to +14 hours, both definitions.
+TEST(TamilAlmanac, MonthStartFollowsTheSunsetSearch) {
+    const double latitudes[] = {-89.0, -70.0, -66.5, -50.0, -23.0, 0.0, 13.1, 35.0,
+                                51.5,  60.2,  64.0,  66.0,  67.5, 70.0, 78.0, 90.0};
+    for (int i = 0; i < 500; ++i) {
+        const int sign = (i * 7) % 12;
+        const std::int64_t sankranti =
+            sankranti_before(sign, -245000000000LL + i * 744000000037LL / 1000, lahiri_ayanamsa());
+        for (int k = 0; k < 8; ++k) {
+            const int j = i * 8 + k;
+            const TamilAlmanacPlace where{
+                (j * 37) % 1561 - 720,
+                Observer{deg_to_rad(std::fmod(j * 47.3, 360.0) - 180.0),
+                         deg_to_rad(latitudes[static_cast<std::size_t>(j) % std::size(latitudes)])},
+                lahiri_ayanamsa(), j % 2 == 0 ? SunriseDefinition::hindu : SunriseDefinition::visible};
+            const CalendarTime civil = local_date_at(sankranti, where.zone_minutes);
+            const bool set = first_sunset(local_midnight(civil, where.zone_minutes), sankranti + 1,
+                                          where.place, where.sunset)
+                                 .has_value();
+            const CalendarTime expected = set ? date_after(civil, 1) : civil;
+            const CalendarTime got = month_start_date(sankranti, where);
+            EXPECT_TRUE(got.year == expected.year && got.month == expected.month &&
+                        got.day == expected.day)
+                << "sankranti " << sankranti << " zone " << where.zone_minutes << " latitude "
+                << rad_to_deg(where.place.latitude) << ": expected " << expected.year << "-"
+                << expected.month << "-" << expected.day << ", got " << got.year << "-"
+                << got.month << "-" << got.day;
+        }
+    }
 }
 
 TEST(TamilAlmanac, YearAndYearNameChangeOnChitthiraiOne) {
