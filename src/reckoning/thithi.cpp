@@ -17,28 +17,45 @@ std::int32_t truncate_down(double x) {
 }
 
 struct Found {
-    double k;   // its number
-    double at;  // its instant, days
+    double k;        // its number
+    double at;       // its instant, days
+    double next_at;  // the instant of lunation k + 1, days
 };
 
 // Latest lunation of the kind whose numbers are whole plus offset (0 new,
-// 0.5 full) not later than t.
+// 0.5 full) not later than t, and the one after it.
+//
+// lunation_time increases with k over the admitted years (a test checks the
+// spacing of every lunation), so exactly one k has
+// lunation_time(k) <= d < lunation_time(k + 1), and the walk below stops only
+// there, wherever it starts: the start decides how many lunations are
+// evaluated, not which one is found. It starts at the mean lunation at or
+// before d; the true one is at most a few days from the mean, so the walk
+// mostly ends on the start or its neighbour after two evaluations, one of
+// them the lunation after the answer. Every number is whole or a half, so
+// k + 1 and k - 1 are exact and lunation k + 1 is the very call a search
+// from k + 1's side would make.
 Found latest_lunation(DayTime t, double offset) {
     const double d = t.day + t.seconds / 86400.0;
-    double k = truncate_down(d / 29.53 + 0.5);
+    double k = truncate_down((d - 0.75933) / 29.53058868 - offset);
     k = k + offset;
     double at = lunation_time(k);
-    // Lunations are at least 29.2 days apart, so the first lunation not
-    // earlier than d - 29 is the latest not later than d, or the one after.
-    while (at < d - 29.0) {
-        k = k + 1;
-        at = lunation_time(k);
+    double next_at;
+    if (at > d) {
+        do {
+            next_at = at;
+            k = k - 1;
+            at = lunation_time(k);
+        } while (at > d);
+    } else {
+        next_at = lunation_time(k + 1);
+        while (next_at <= d) {
+            k = k + 1;
+            at = next_at;
+            next_at = lunation_time(k + 1);
+        }
     }
-    while (at > d) {
-        k = k - 1;
-        at = lunation_time(k);
-    }
-    return {k, at};
+    return {k, at, next_at};
 }
 
 DayTime last_lunation(DayTime t, double offset) {
@@ -47,11 +64,10 @@ DayTime last_lunation(DayTime t, double offset) {
 
 // Lunations are more than 29.2 and less than 34 days apart, so the latest
 // one not later than the day 35 days after lunation k's day is k + 1; a test
-// checks this for every lunation of the admitted years. k + 1 is exact (k is
-// whole or a half), so it is the very number the search would end on.
+// checks this for every lunation of the admitted years.
 LunationPair lunations_around(DayTime t, double offset) {
     const Found latest = latest_lunation(t, offset);
-    return {lunation_day_time(latest.at), lunation_day_time(lunation_time(latest.k + 1))};
+    return {lunation_day_time(latest.at), lunation_day_time(latest.next_at)};
 }
 
 // The phase angle reads no parallax of the Moon.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -190,6 +191,71 @@ TEST(LunationsAround, TheNextOneIsWhatTheSearchThirtyFiveDaysOnFinds) {
         ASSERT_EQ(n.next, last_new_moon({n.latest.day + 35, 0})) << t.day;
         ASSERT_EQ(f.next, last_full_moon({f.latest.day + 35, 0})) << t.day;
     }
+}
+
+// The plain walk the search used to make, kept as the reference: from the
+// rough start trunc(d / 29.53 + 0.5) up while the lunation is more than 29
+// days before d, then down while it is after d; the next lunation from the
+// number found.
+struct WalkResult {
+    DayTime latest;
+    DayTime next;
+};
+
+WalkResult reference_walk(DayTime t, double offset) {
+    const double d = t.day + t.seconds / 86400.0;
+    const double x = d / 29.53 + 0.5;
+    double k = x < 0 ? static_cast<std::int32_t>(x - 1) : static_cast<std::int32_t>(x);
+    k = k + offset;
+    double at = lunation_time(k);
+    while (at < d - 29.0) {
+        k = k + 1;
+        at = lunation_time(k);
+    }
+    while (at > d) {
+        k = k - 1;
+        at = lunation_time(k);
+    }
+    return {lunation_day_time(at), lunation_day_time(lunation_time(k + 1))};
+}
+
+DayTime seconds_later(DayTime t, int seconds) {
+    const std::int64_t s = std::int64_t{t.day} * 86400 + t.seconds + seconds;
+    const std::int64_t day = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    return {static_cast<std::int32_t>(day), static_cast<std::int32_t>(s - day * 86400)};
+}
+
+// The search starting from the mean lunation ends where the reference walk
+// ends, for the second before, the second of and the second after every new
+// and full moon from before 6000 BC to after AD 6000, and for the middle of
+// every lunar month: the searches start on either side of the answer.
+TEST(LunationSearch, EndsWhereTheReferenceWalkEnds) {
+    int bad = 0;
+    long checked = 0;
+    for (double k = -98300; k <= 52900; k = k + 1) {
+        for (const double offset : {0.0, 0.5}) {
+            const DayTime at = lunation_day_time(lunation_time(k + offset));
+            for (const DayTime t : {seconds_later(at, -1), at, seconds_later(at, 1),
+                                    seconds_later(at, 15 * 86400)}) {
+                const WalkResult expected = reference_walk(t, offset);
+                const LunationPair got = offset == 0.0 ? new_moons_around(t) : full_moons_around(t);
+                const DayTime last = offset == 0.0 ? last_new_moon(t) : last_full_moon(t);
+                ++checked;
+                if ((got.latest == expected.latest && got.next == expected.next &&
+                     last == expected.latest) ||
+                    ++bad > 3)
+                    continue;
+                ADD_FAILURE() << "lunation " << k + offset << ", instant {" << t.day << ", "
+                              << t.seconds << "}: expected {" << expected.latest.day << ", "
+                              << expected.latest.seconds << "} and {" << expected.next.day
+                              << ", " << expected.next.seconds << "}, got {" << got.latest.day
+                              << ", " << got.latest.seconds << "} and {" << got.next.day << ", "
+                              << got.next.seconds << "}, last {" << last.day << ", "
+                              << last.seconds << "}";
+            }
+        }
+    }
+    EXPECT_EQ(bad, 0) << "of " << checked << " instants";
 }
 
 // Four instants of January 2000 stand in for a real new moon (N), full moon
