@@ -1,6 +1,8 @@
 #include "ephemeris/moon.h"
 
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "base/angles.h"
 #include "ephemeris/moon_series.h"
@@ -21,42 +23,53 @@ struct SeriesArguments {
 };
 
 // Always formed in the order D, M, M', F: the grouping of the sum decides its
-// last bit, and a zero multiple adds nothing.
-double argument(const MoonTerm& term, const SeriesArguments& a) {
+// last bit, and a zero multiple adds nothing. Each row is a template argument,
+// so its multiples are constants to the compiler, which may only fold what
+// IEEE arithmetic makes exact (x times 1 is x, times 2 is x + x).
+template <MoonTerm term>
+double argument(const SeriesArguments& a) {
     return ((term.d * a.d + term.m * a.m) + term.m_moon * a.m_moon) + term.f * a.f;
 }
 
 // The coefficient is scaled by the factor before it meets the sine or cosine.
-double scaled_coefficient(const MoonTerm& term, const SeriesArguments& a) {
-    switch (term.factor) {
-        case MoonFactor::e:
-            return term.coefficient * a.e;
-        case MoonFactor::e_squared:
-            return term.coefficient * a.e2;
-        case MoonFactor::one:
-            break;
-    }
+template <MoonTerm term>
+double scaled_coefficient(const SeriesArguments& a) {
+    if constexpr (term.factor == MoonFactor::e) return term.coefficient * a.e;
+    if constexpr (term.factor == MoonFactor::e_squared) return term.coefficient * a.e2;
     return term.coefficient;
 }
 
-template <std::size_t N>
-double sum_sines(const std::array<MoonTerm, N>& series, const SeriesArguments& a) {
+// Written out row by row, from the first to the last (a comma fold runs left
+// to right).
+template <const auto& series, std::size_t... row>
+double sum_sines(const SeriesArguments& a, std::index_sequence<row...>) {
     double sum = 0.0;
-    for (const MoonTerm& term : series) {
-        sum = sum + scaled_coefficient(term, a) * std::sin(argument(term, a));
-    }
+    ((sum = sum + scaled_coefficient<series[row]>(a) * std::sin(argument<series[row]>(a))), ...);
     return sum;
 }
 
+template <const auto& series>
+double sum_sines(const SeriesArguments& a) {
+    return sum_sines<series>(a, std::make_index_sequence<series.size()>{});
+}
+
 // Row 1 plus the constant term opens the sum; rows 2 onwards follow.
-double sum_parallax(const SeriesArguments& a) {
-    const MoonTerm& first = parallax_series[0];
-    double sum = scaled_coefficient(first, a) * std::cos(argument(first, a)) + 0.950724;
-    for (std::size_t i = 1; i < parallax_series.size(); ++i) {
-        const MoonTerm& term = parallax_series[i];
-        sum = sum + scaled_coefficient(term, a) * std::cos(argument(term, a));
-    }
+template <std::size_t... row>
+double sum_parallax(const SeriesArguments& a, std::index_sequence<0, row...>) {
+    constexpr MoonTerm first = parallax_series[0];
+    double sum = scaled_coefficient<first>(a) * std::cos(argument<first>(a)) + 0.950724;
+    ((sum = sum + scaled_coefficient<parallax_series[row]>(a) *
+                      std::cos(argument<parallax_series[row]>(a))),
+     ...);
     return sum;
+}
+
+// Kept out of line: in one body with the longitude series the compiler would
+// take a row's sine and another row's cosine of the same argument from one
+// sincos, and glibc's sincos does not always give sin's last bit (at
+// 0x1.ad1fb54442d18p+0, for one).
+[[gnu::noinline]] double sum_parallax(const SeriesArguments& a) {
+    return sum_parallax(a, std::make_index_sequence<parallax_series.size()>{});
 }
 
 BodyPosition moon_at(DayTime t, bool with_parallax) {
@@ -97,8 +110,8 @@ BodyPosition moon_at(DayTime t, bool with_parallax) {
     const SeriesArguments args = {deg_to_rad(elong), deg_to_rad(sun_m), deg_to_rad(moon_m),
                                   deg_to_rad(arg_lat), e, e * e};
 
-    const double sum_longitude = sum_sines(longitude_series, args);
-    const double sum_latitude = sum_sines(latitude_series, args);
+    const double sum_longitude = sum_sines<longitude_series>(args);
+    const double sum_latitude = sum_sines<latitude_series>(args);
     const double sum_par = with_parallax ? sum_parallax(args) : 0.0;
 
     // Each part is reduced to a half turn by itself, so the sum lies in
