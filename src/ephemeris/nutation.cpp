@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "base/angles.h"
 
@@ -56,24 +58,41 @@ struct NutationArguments {
     double two_l, two_l_moon, m, m_moon, n;
 };
 
-double argument(const NutationTerm& term, const NutationArguments& a) {
+// Each row is a template argument, so its multiples and coefficients are
+// constants to the compiler, which may only fold what IEEE arithmetic makes
+// exact (x times 1 is x, times 2 is x + x).
+template <NutationTerm term>
+double argument(const NutationArguments& a) {
     return (((term.two_l * a.two_l + term.two_l_moon * a.two_l_moon) + term.m * a.m) +
             term.m_moon * a.m_moon) +
            term.n * a.n;
 }
 
-template <std::size_t N>
-double sum_series(const std::array<NutationTerm, N>& terms, const NutationArguments& a,
-                  double t, double (*f)(double)) {
+// Written out row by row, from the first to the last (a comma fold runs left
+// to right). Each sum is kept out of line: in one body the compiler would take
+// a longitude row's sine and an obliquity row's cosine of the same argument
+// from one sincos, and glibc's sincos does not always give sin's last bit.
+template <const auto& terms, std::size_t... row>
+double sum_sines(const NutationArguments& a, double t, std::index_sequence<row...>) {
     double sum = 0.0;
-    for (const NutationTerm& term : terms) {
-        sum = sum + (term.c0 + term.cT * t) * f(argument(term, a));
-    }
+    ((sum = sum + (terms[row].c0 + terms[row].cT * t) * std::sin(argument<terms[row]>(a))), ...);
     return sum;
 }
 
-double sine(double x) { return std::sin(x); }
-double cosine(double x) { return std::cos(x); }
+template <const auto& terms, std::size_t... row>
+double sum_cosines(const NutationArguments& a, double t, std::index_sequence<row...>) {
+    double sum = 0.0;
+    ((sum = sum + (terms[row].c0 + terms[row].cT * t) * std::cos(argument<terms[row]>(a))), ...);
+    return sum;
+}
+
+[[gnu::noinline]] double longitude_sum(const NutationArguments& a, double t) {
+    return sum_sines<longitude_terms>(a, t, std::make_index_sequence<longitude_terms.size()>{});
+}
+
+[[gnu::noinline]] double obliquity_sum(const NutationArguments& a, double t) {
+    return sum_cosines<obliquity_terms>(a, t, std::make_index_sequence<obliquity_terms.size()>{});
+}
 
 }  // namespace
 
@@ -110,18 +129,18 @@ NutationInstant nutation_instant(DayTime t) {
 
 double nutation_in_longitude(DayTime t) {
     const NutationInstant n = nutation_instant(t);
-    return deg_to_rad(sum_series(longitude_terms, n.arguments, n.big_t, sine) / 3600.0);
+    return deg_to_rad(longitude_sum(n.arguments, n.big_t) / 3600.0);
 }
 
 double nutation_in_obliquity(DayTime t) {
     const NutationInstant n = nutation_instant(t);
-    return deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0);
+    return deg_to_rad(obliquity_sum(n.arguments, n.big_t) / 3600.0);
 }
 
 Nutation nutation(DayTime t) {
     const NutationInstant n = nutation_instant(t);
-    return {deg_to_rad(sum_series(longitude_terms, n.arguments, n.big_t, sine) / 3600.0),
-            deg_to_rad(sum_series(obliquity_terms, n.arguments, n.big_t, cosine) / 3600.0)};
+    return {deg_to_rad(longitude_sum(n.arguments, n.big_t) / 3600.0),
+            deg_to_rad(obliquity_sum(n.arguments, n.big_t) / 3600.0)};
 }
 
 }  // namespace velor
