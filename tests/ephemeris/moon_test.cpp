@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ephemeris/moon_series.h"
 #include "ephemeris/nutation.h"
 
@@ -69,6 +71,42 @@ TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
         ASSERT_EQ(part.latitude, full.latitude) << "day " << t.day;
         ASSERT_EQ(part.mean_anomaly, full.mean_anomaly) << "day " << t.day;
         ASSERT_EQ(part.parallax, 0.0) << "day " << t.day;
+    }
+}
+
+// To the last bit: the values of the build that summed the series row by row
+// from the table (commit d338528), at both ends of the admitted years and
+// between. A regrouped sum, a contracted multiply-add or a sine and cosine
+// paired into one sincos shows here first; no output prints the parallax.
+TEST(MoonPosition, TheBitsOfTheRowByRowSums) {
+    struct ExactCase {
+        DayTime t;
+        BodyPosition expected;
+    } cases[] = {
+        {{-2885050, 3600},
+         {0x1.1bdc0c9ec5285p+2, -0x1.4b6f4e841834dp-5, -0x1.9031debf9503cp+0,
+          0x1.124438d562f4ap-6}},
+        {{-1200000, 43210},
+         {0x1.5ead012462a4cp+1, 0x1.61a1eb2252d01p-4, -0x1.5b883002b9c09p-1,
+          0x1.1865ddf078d7dp-6}},
+        {{0, 0},
+         {0x1.28574adcec97ep+2, 0x1.07c692bbbe207p-7, -0x1.1d7ff13f5fde2p+0,
+          0x1.1a11d2376e0cfp-6}},
+        {{36544, 60240},
+         {0x1.0d1e4b5473d4bp+1, -0x1.54463a8bb348dp-8, 0x1.20c17ee46e984p-1,
+          0x1.21acc07f07f6dp-6}},
+        {{1497860, 86399},
+         {0x1.20df5bad78124p-1, -0x1.58399bf1f3d96p-4, -0x1.d42e2e6bbfe38p+0,
+          0x1.0cbc80dc4e949p-6}},
+    };
+    for (const ExactCase& c : cases) {
+        const BodyPosition got = moon_position(c.t);
+        const std::string at = "day " + std::to_string(c.t.day) + " " +
+                               std::to_string(c.t.seconds);
+        expect_close(at.c_str(), "longitude", c.expected.longitude, got.longitude, 0.0);
+        expect_close(at.c_str(), "latitude", c.expected.latitude, got.latitude, 0.0);
+        expect_close(at.c_str(), "mean anomaly", c.expected.mean_anomaly, got.mean_anomaly, 0.0);
+        expect_close(at.c_str(), "parallax", c.expected.parallax, got.parallax, 0.0);
     }
 }
 

@@ -34,6 +34,34 @@ TEST(Nutation, WorkedValues) {
     }
 }
 
+// To the last bit: the values of the build that summed the series row by row
+// from the table (commit d338528); each series alone gives its field of the
+// pair.
+TEST(Nutation, TheBitsOfTheRowByRowSums) {
+    struct ExactCase {
+        DayTime t;
+        double longitude;
+        double obliquity;
+    } cases[] = {
+        {{-2885050, 3600}, -0x1.bda50fc598943p-15, 0x1.cb1111ac251cfp-16},
+        {{-1200000, 43210}, -0x1.469e2eb398a11p-14, 0x1.600db1725306ep-20},
+        {{0, 0}, 0x1.615e02871d9b4p-14, -0x1.7151343df6976p-17},
+        {{36544, 60240}, -0x1.0af2fc450e176p-14, -0x1.bb0da5ca93625p-16},
+        {{1497860, 86399}, -0x1.a40c52f9919ddp-15, -0x1.48b58ef9e29c3p-15},
+    };
+    for (const ExactCase& c : cases) {
+        const Nutation got = nutation(c.t);
+        EXPECT_EQ(got.longitude, c.longitude)
+            << "day " << c.t.day << ": expected " << c.longitude << ", got " << got.longitude
+            << ", difference " << got.longitude - c.longitude;
+        EXPECT_EQ(got.obliquity, c.obliquity)
+            << "day " << c.t.day << ": expected " << c.obliquity << ", got " << got.obliquity
+            << ", difference " << got.obliquity - c.obliquity;
+        EXPECT_EQ(nutation_in_longitude(c.t), c.longitude) << "day " << c.t.day;
+        EXPECT_EQ(nutation_in_obliquity(c.t), c.obliquity) << "day " << c.t.day;
+    }
+}
+
 TEST(MeanObliquity, WorkedValues) {
     EXPECT_DOUBLE_EQ(mean_obliquity({0, 0}), 23.45229444 * 0.01745329252);
     EXPECT_NEAR(mean_obliquity({0, 0}), 0.40931975512, 1e-11);
