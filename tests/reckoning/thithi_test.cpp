@@ -225,16 +225,23 @@ DayTime seconds_later(DayTime t, int seconds) {
     return {static_cast<std::int32_t>(day), static_cast<std::int32_t>(s - day * 86400)};
 }
 
-// The search starting from the mean lunation ends where the reference walk
-// ends, for the second before, the second of and the second after every new
-// and full moon from before 6000 BC to after AD 6000, and for the middle of
-// every lunar month: the searches start on either side of the answer.
+// Lunations of a kind are more than 29.2 days apart, so one lunation k has
+// lunation_time(k) <= d < lunation_time(k + 1) and every walk ends on it. The
+// search starting from the mean lunation ends where the reference walk ends,
+// for the second before, the second of and the second after every new and
+// full moon from before 6000 BC to after AD 6000, and for the middle of every
+// lunar month: the searches start on either side of the answer.
 TEST(LunationSearch, EndsWhereTheReferenceWalkEnds) {
     int bad = 0;
     long checked = 0;
     for (double k = -98300; k <= 52900; k = k + 1) {
         for (const double offset : {0.0, 0.5}) {
-            const DayTime at = lunation_day_time(lunation_time(k + offset));
+            const double exact = lunation_time(k + offset);
+            const double month = lunation_time(k + offset + 1) - exact;
+            if (!(month > 29.2 && month < 34.0) && ++bad <= 3)
+                ADD_FAILURE() << "lunation " << k + offset << ": the next comes " << month
+                              << " days later, expected 29.2 to 34";
+            const DayTime at = lunation_day_time(exact);
             for (const DayTime t : {seconds_later(at, -1), at, seconds_later(at, 1),
                                     seconds_later(at, 15 * 86400)}) {
                 const WalkResult expected = reference_walk(t, offset);
