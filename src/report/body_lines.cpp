@@ -27,27 +27,29 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
     const ZodiacDivision nakshatra = nakshatra_position(x);
     const double degrees = body_line_degrees(x);
 
-    // "%7.3f deg., %s %2i%%, %s %2i%%" into 64 bytes.
-    std::array<char, 64> buffer{};
+    // "%7.3f deg., %s %2i%%, %s %2i%%" into 64 bytes, and the blank where
+    // its terminator would go.
+    std::array<char, 64> buffer;
     LineText line(buffer);
-    line.fixed(degrees, 3, 7).text(" deg., ").text(nakshatra_name(nakshatra.index)).text(" ");
-    line.integer(nakshatra.percent, 2).text("%, ").text(tamil_sign_name(sign.index)).text(" ");
+    line.fixed(degrees, 3, 7).text(" deg., ").c_text(nakshatra_name(nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").c_text(tamil_sign_name(sign.index)).text(" ");
     line.integer(sign.percent, 2).text("%");
     const std::string_view text = line.view();
     put_text(page, base, column, row, text);
     put_cell(page, base, column + static_cast<int>(text.size()), row, ' ');
 }
 
-void format_nakshatra_line(std::span<char> text, double x) {
-    if (text.empty()) return;
+std::string_view format_nakshatra_line(std::span<char> text, double x) {
+    if (text.empty()) return {};
     const ZodiacDivision nakshatra = scaled_division(x, nakshatras_per_radian, 27.0);
     const ZodiacDivision sign = scaled_division(x, signs_per_radian, 12.0);
     // "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%"
     LineText line(text);
-    line.text("Nakshatram: ").text(nakshatra_name(nakshatra.index)).text(" ");
-    line.integer(nakshatra.percent, 2).text("%, ").text(english_sign_name(sign.index));
-    line.text("(Velor ").text(tamil_sign_name(sign.index)).text(") ").integer(sign.percent, 2);
+    line.text("Nakshatram: ").c_text(nakshatra_name(nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").c_text(english_sign_name(sign.index));
+    line.text("(Velor ").c_text(tamil_sign_name(sign.index)).text(") ").integer(sign.percent, 2);
     line.text("%").terminate();
+    return line.view();
 }
 
 }  // namespace velor

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string_view>
 
 #include "report/page.h"
 #include "ephemeris/body_position.h"
@@ -16,7 +17,7 @@ void format_body_line(Page& page, int base, int column, int row, double x);
 // from the Moon's sidereal longitude (radians, not reduced): nakshatra name
 // and per-cent, English and Tamil sign names and the per-cent through the
 // sign. At most 59 characters; a shorter text buffer gets as much as fits,
-// still terminated.
-void format_nakshatra_line(std::span<char> text, double sidereal_moon);
+// still terminated. Returns the text without its terminator.
+std::string_view format_nakshatra_line(std::span<char> text, double sidereal_moon);
 
 }  // namespace velor

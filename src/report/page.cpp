@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace velor {
-namespace {
-
-bool writable(int position) {
-    return position >= 0 && position < page_size && position % page_row_length < page_text_columns;
-}
-
-}  // namespace
 
 void clear_page(Page& page, int rows) {
     if (rows <= 0) return;
@@ -23,26 +16,13 @@ void clear_page(Page& page, int rows) {
     page.cells[rows * page_row_length - 1] = '\0';
 }
 
-void put_cell(Page& page, int base, int column, int row, char c) {
-    const int position = base + row * page_row_length + column;
-    if (writable(position)) page.cells[position] = c;
-}
-
 char get_cell(const Page& page, int base, int column, int row) {
     const int position = base + row * page_row_length + column;
     if (position < 0 || position >= page_size) return '\0';
     return page.cells[position];
 }
 
-void put_text(Page& page, int base, int column, int row, std::string_view text) {
-    // A text that lies wholly in one row's text columns is copied in one
-    // piece; any other goes cell by cell, each cell checked.
-    const int start = base + row * page_row_length + column;
-    if (start >= 0 && start < page_size && text.size() <= page_text_columns &&
-        start % page_row_length + static_cast<int>(text.size()) <= page_text_columns) {
-        std::copy(text.begin(), text.end(), page.cells.begin() + start);
-        return;
-    }
+void put_text_by_cells(Page& page, int base, int column, int row, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         put_cell(page, base, column + static_cast<int>(i), row, text[i]);
     }
@@ -81,8 +61,10 @@ void print_rows(std::FILE* out, const Page& page, int base, int first, int count
 }
 
 void print_star_rule(std::FILE* out) {
-    std::fputc('\n', out);
-    for (int i = 0; i < 78; ++i) std::fputc('*', out);
+    static constexpr std::string_view rule =
+        "\n******************************************************************************";
+    static_assert(rule.size() == 1 + 78);
+    std::fwrite(rule.data(), 1, rule.size(), out);
 }
 
 std::string_view page_text(const Page& page) {

@@ -21,8 +21,8 @@ void format_date_line(Page& page, int base, int column, int row, CalendarTime t,
     // "%s, %i %s %2i, %2ih%2i UT(GMT)." into 96 bytes.
     char scratch[96];
     LineText line(scratch);
-    line.text(name_at(weekday_names, t.weekday)).text(", ").integer(t.year, 0).text(" ");
-    line.text(name_at(month_names, t.month - 1)).text(" ").integer(t.day, 2).text(", ");
+    line.c_text(name_at(weekday_names, t.weekday)).text(", ").integer(t.year, 0).text(" ");
+    line.c_text(name_at(month_names, t.month - 1)).text(" ").integer(t.day, 2).text(", ");
     line.integer(t.hour, 2).text("h").integer(t.minute, 2).text(" UT(GMT).");
     const std::string_view text = line.view();
     put_text(page, base, column, row, text);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <string>
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
@@ -15,7 +16,9 @@
 
 namespace velor {
 
-const std::array<BodyLabel, 10> body_labels = {{
+namespace {
+
+constexpr std::array<BodyLabel, 10> labels = {{
     {30, "LAGNAM-EASTERN HORIZON:", slot_lagnam},
     {31, "NYAYIRU-SOORYA-SUN:    ", slot_sun},
     {32, "THINGAL-CHANDRA-MOON:  ", slot_moon},
@@ -28,10 +31,25 @@ const std::array<BodyLabel, 10> body_labels = {{
     {39, "KETHU-KETU-DESNDG NODE:", slot_ketu},
 }};
 
+// Every label is as long as the first, so the page takes each in a copy of
+// that fixed length.
+constexpr std::size_t label_length = std::char_traits<char>::length(labels[0].text);
+constexpr bool labels_of_one_length() {
+    for (const BodyLabel& label : labels) {
+        if (std::char_traits<char>::length(label.text) != label_length) return false;
+    }
+    return true;
+}
+static_assert(labels_of_one_length());
+
+}  // namespace
+
+const std::array<BodyLabel, 10> body_labels = labels;
+
 void compose_report(Page& page, const Horoscope& h) {
     constexpr int base = cell(0, 0);
-    std::array<char, 96> scratch{};
-    std::array<char, 96> line_buffer{};
+    std::array<char, 96> scratch;
+    std::array<char, 96> line_buffer;
 
     // The banner and the note at the foot of the page.
     put_text(page, base, 5, 56, banner_line);
@@ -43,25 +61,26 @@ void compose_report(Page& page, const Horoscope& h) {
     {
         // ", %s varsham."
         LineText line(line_buffer);
-        line.text(", ").text(year_names[static_cast<std::size_t>(h.year_name_index)]).text(" varsham.");
+        line.text(", ").c_text(year_names[static_cast<std::size_t>(h.year_name_index)]).text(" varsham.");
         put_text(page, base, 51, 4, line.view());
     }
     {
         // "MOON PHASE (thithi): %s %5.2lf"
         LineText line(line_buffer);
-        line.text("MOON PHASE (thithi): ").text(paksha_names[static_cast<std::size_t>(h.paksha_index)]);
+        line.text("MOON PHASE (thithi): ").c_text(paksha_names[static_cast<std::size_t>(h.paksha_index)]);
         line.text(" ").fixed(h.thithi, 2, 5);
         put_text(page, base, 8, 5, line.view());
     }
 
     // The Moon's sidereal longitude of the body table is the one the
     // nakshatra line has always formed from its tropical one.
-    format_nakshatra_line(scratch, h.sidereal[slot_moon].longitude);
-    put_text(page, base, 8, 6, scratch.data());
+    put_text(page, base, 8, 6, format_nakshatra_line(scratch, h.sidereal[slot_moon].longitude));
 
     // The body lines show the sidereal longitudes: labels first, then values.
-    for (const BodyLabel& label : body_labels) put_text(page, base, 8, label.row, label.text);
-    for (const BodyLabel& label : body_labels) {
+    for (const BodyLabel& label : labels) {
+        put_text(page, base, 8, label.row, std::string_view(label.text, label_length));
+    }
+    for (const BodyLabel& label : labels) {
         format_body_line(page, base, 31, label.row,
                          h.sidereal[static_cast<std::size_t>(label.slot)].longitude);
     }

@@ -1,5 +1,7 @@
 #include "report/square_chart.h"
 
+#include <string>
+
 #include "base/angles.h"
 #include "reckoning/zodiac_division.h"
 
@@ -8,46 +10,93 @@ namespace {
 
 constexpr std::array<int, 5> line_columns = {0, 8, 16, 24, 32};
 constexpr std::array<int, 3> inner_line_rows = {5, 10, 15};
-constexpr int slot_columns[2] = {2, 5};
+
+using ChartRows = std::array<std::array<char, chart_columns>, chart_rows>;
+
+// The chart's area with the grid drawn on it, row by row: the edges, the
+// inner lines, their crossings, and the centre opened into one cell.
+constexpr ChartRows chart_grid_rows() {
+    ChartRows rows{};
+    for (auto& row : rows) row.fill(' ');
+    for (int c = 1; c <= 31; ++c) rows[0][c] = rows[20][c] = '-';
+    for (int r : inner_line_rows) {
+        for (int c = 0; c < chart_columns; ++c) rows[r][c] = '-';
+    }
+    for (int c : line_columns) {
+        for (int r = 1; r <= 19; ++r) rows[r][c] = '|';
+    }
+    for (int r : inner_line_rows) {
+        for (int c : {8, 16, 24}) rows[r][c] = '+';
+    }
+    for (int r = 6; r <= 14; ++r) rows[r][16] = ' ';
+    for (int c = 9; c <= 23; ++c) rows[10][c] = ' ';
+    return rows;
+}
+
+constexpr ChartRows chart_grid = chart_grid_rows();
+
+// A cell's code slots from its corner, in the order they are taken: rows 1 to
+// 4, in each the slot at column 2 and then the one at column 5; past the
+// eighth, the crossing below the cell's lower-left corner.
+constexpr int slots_per_cell = 8;
+constexpr std::array<int, slots_per_cell + 1> slot_offsets = {
+    cell(1, 2), cell(1, 5), cell(2, 2), cell(2, 5), cell(3, 2),
+    cell(3, 5), cell(4, 2), cell(4, 5), cell(5, 0)};
+
+constexpr bool codes_are_two_letters() {
+    for (const char* code : body_codes) {
+        if (std::char_traits<char>::length(code) != 2 || code[0] == ' ') return false;
+    }
+    return true;
+}
+// A placed code fills its slot's first character, so the next free slot of
+// the cell is the next in order.
+static_assert(codes_are_two_letters());
+
+int cell_corner(int base, int sign) {
+    const auto k = static_cast<std::size_t>(sign);
+    return base + cell(chart_cell_rows[k], chart_cell_columns[k]);
+}
 
 }  // namespace
 
 void draw_chart_grid(Page& page, int base) {
-    fill_row(page, base + 1, 0, 31, '-');
-    for (int row : inner_line_rows) fill_row(page, base, row, 33, '-');
-    fill_row(page, base + 1, 20, 31, '-');
-    for (int column : line_columns) fill_column(page, base + cell(1, 0), column, 19, '|');
-    for (int row : inner_line_rows) {
-        for (int column : {8, 16, 24}) put_cell(page, base, column, row, '+');
+    for (int r = 0; r < chart_rows; ++r) {
+        const auto& row = chart_grid[static_cast<std::size_t>(r)];
+        put_text(page, base, 0, r, std::string_view(row.data(), row.size()));
     }
-    // Opens the central 2 x 2 block into one cell for the title.
-    fill_column(page, base + cell(6, 0), 16, 9, ' ');
-    fill_row(page, base + cell(10, 9), 0, 15, ' ');
 }
 
 int find_free_slot(const Page& page, int corner) {
-    for (int row = 1; row <= 4; ++row) {
-        for (int column : slot_columns) {
-            if (get_cell(page, corner, column, row) == ' ') return corner + cell(row, column);
-        }
+    for (int k = 0; k < slots_per_cell; ++k) {
+        if (get_cell(page, corner + slot_offsets[static_cast<std::size_t>(k)], 0, 0) == ' ')
+            return corner + slot_offsets[static_cast<std::size_t>(k)];
     }
     // Only RA and KE are always half a turn apart, so at most nine codes
     // share a cell; the ninth goes over the border crossing below the cell.
-    return corner + cell(5, 0);
+    return corner + slot_offsets[slots_per_cell];
 }
 
 void place_body_code(Page& page, int base, double x, std::string_view code) {
-    const int index = chart_sign_index(x);
-    const int corner = base + cell(chart_cell_rows[index], chart_cell_columns[index]);
-    const int position = find_free_slot(page, corner);
+    const int position = find_free_slot(page, cell_corner(base, chart_sign_index(x)));
     put_text(page, position, 0, 0, code.substr(0, 2));
 }
 
 void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title) {
     draw_chart_grid(page, base);
     put_text(page, base, 12, 10, title);
+    // On the blank area, the slots of a cell that find_free_slot would find
+    // taken are the ones filled here before: so many codes of the cell's sign,
+    // one slot each, in order; the grid, the title and the other cells' codes
+    // (crossings included) never touch a slot's first character.
+    std::array<int, 12> taken{};
     for (int slot : report_order) {
-        place_body_code(page, base, bodies[slot].longitude, body_codes[slot]);
+        const int sign = chart_sign_index(bodies[static_cast<std::size_t>(slot)].longitude);
+        int& count = taken[static_cast<std::size_t>(sign)];
+        const int k = count < slots_per_cell ? count : slots_per_cell;
+        ++count;
+        put_text(page, cell_corner(base, sign) + slot_offsets[static_cast<std::size_t>(k)], 0, 0,
+                 std::string_view(body_codes[static_cast<std::size_t>(slot)], 2));
     }
 }
 

@@ -20,10 +20,12 @@ inline constexpr std::array<int, 12> chart_cell_rows = {0, 0, 0, 5, 10, 15, 15, 
 
 // Draws the grid, writes the 9-character title across the centre row and
 // places the ten body codes in report order. The chart's area must be blank
-// beforehand: a slot is free when its first character is a blank.
+// beforehand: a slot is free when its first character is a blank. The page
+// comes out as draw_chart_grid, put_text of the title and place_body_code in
+// report order make it, written row by row.
 void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title);
 
-// The grid alone.
+// The grid alone, cell by cell.
 void draw_chart_grid(Page& page, int base);
 
 // Writes the two-character code into the first free slot of the cell of the
