@@ -1,6 +1,7 @@
 #include "report/body_lines.h"
 
 #include <array>
+#include <cstring>
 
 #include "base/angles.h"
 #include "reckoning/sign_names.h"
@@ -9,6 +10,16 @@
 
 namespace velor {
 namespace {
+
+constexpr auto nakshatra_texts = short_texts(nakshatra_names);
+constexpr auto tamil_sign_texts = short_texts(tamil_sign_names);
+constexpr auto english_sign_texts = short_texts(english_sign_names);
+
+// The names as nakshatra_name, tamil_sign_name and english_sign_name give them.
+template <std::size_t N>
+const ShortText& name_text(const std::array<ShortText, N>& texts, int index) {
+    return texts[name_entry<N>(index)];
+}
 
 // The nakshatra line scales the unreduced longitude first and then wraps the
 // scaled value; near a boundary of a negative longitude that can name a
@@ -23,18 +34,28 @@ ZodiacDivision scaled_division(double x, double parts_per_radian, double parts) 
 }  // namespace
 
 void format_body_line(Page& page, int base, int column, int row, double x) {
-    const ZodiacDivision sign = sign_position(x);
-    const ZodiacDivision nakshatra = nakshatra_position(x);
-    const double degrees = body_line_degrees(x);
+    // Each reading reduces the longitude first, and a reduced longitude comes
+    // back from the reduction unchanged (finite, in [0, 6.283185308) or -0.0:
+    // neither the cut nor the loops apply), so they may take it reduced once.
+    const double reduced = reduce_longitude(x);
+    const ZodiacDivision sign = sign_position(reduced);
+    const ZodiacDivision nakshatra = nakshatra_position(reduced);
+    const double degrees = body_line_degrees(reduced);
 
     // "%7.3f deg., %s %2i%%, %s %2i%%" into 64 bytes, and the blank where
     // its terminator would go.
     std::array<char, 64> buffer;
     LineText line(buffer);
-    line.fixed(degrees, 3, 7).text(" deg., ").c_text(nakshatra_name(nakshatra.index)).text(" ");
-    line.integer(nakshatra.percent, 2).text("%, ").c_text(tamil_sign_name(sign.index)).text(" ");
+    line.fixed(degrees, 3, 7).text(" deg., ").text(name_text(nakshatra_texts, nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").text(name_text(tamil_sign_texts, sign.index)).text(" ");
     line.integer(sign.percent, 2).text("%");
     const std::string_view text = line.view();
+    const int start = base + cell(row, column);
+    if (fits_in_row(start, text.size() + 1)) {
+        std::memcpy(page.cells.data() + start, text.data(), text.size());
+        page.cells[static_cast<std::size_t>(start) + text.size()] = ' ';
+        return;
+    }
     put_text(page, base, column, row, text);
     put_cell(page, base, column + static_cast<int>(text.size()), row, ' ');
 }
@@ -45,9 +66,9 @@ std::string_view format_nakshatra_line(std::span<char> text, double x) {
     const ZodiacDivision sign = scaled_division(x, signs_per_radian, 12.0);
     // "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%"
     LineText line(text);
-    line.text("Nakshatram: ").c_text(nakshatra_name(nakshatra.index)).text(" ");
-    line.integer(nakshatra.percent, 2).text("%, ").c_text(english_sign_name(sign.index));
-    line.text("(Velor ").c_text(tamil_sign_name(sign.index)).text(") ").integer(sign.percent, 2);
+    line.text("Nakshatram: ").text(name_text(nakshatra_texts, nakshatra.index)).text(" ");
+    line.integer(nakshatra.percent, 2).text("%, ").text(name_text(english_sign_texts, sign.index));
+    line.text("(Velor ").text(name_text(tamil_sign_texts, sign.index)).text(") ").integer(sign.percent, 2);
     line.text("%").terminate();
     return line.view();
 }
