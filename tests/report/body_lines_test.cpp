@@ -6,10 +6,16 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "base/angles.h"
 #include "reckoning/ayanamsa.h"
+#include "reckoning/sign_names.h"
 #include "reckoning/zodiac_division.h"
 
 namespace velor {
@@ -58,6 +64,73 @@ TEST(BodyLine, NonFiniteLongitudeIsShownAsZero) {
         std::string(31, ' ') + "  0.000 deg., Aswini  0%, Mesham  0%" + std::string(11, ' ');
     EXPECT_EQ(row_text(page, 30), expected);
     EXPECT_EQ(row_text(page, 31), expected);
+}
+
+// Longitudes of every kind a line meets: any number of turns either way,
+// and a hair either side of every sign, nakshatra and per-cent boundary.
+std::vector<double> longitudes_to_compare() {
+    std::mt19937_64 draw(1620);
+    std::uniform_real_distribution<double> turns(-4 * two_pi, 5 * two_pi);
+    std::vector<double> x;
+    for (int i = 0; i < 200000; ++i) x.push_back(turns(draw));
+    for (int k = -2700; k <= 2700; ++k) {
+        for (const double boundary : {k * two_pi / 2700.0, k * two_pi / 1200.0}) {
+            x.push_back(boundary);
+            x.push_back(std::nextafter(boundary, -10.0));
+            x.push_back(std::nextafter(boundary, 10.0));
+        }
+    }
+    for (const double special : {-0.0, 0.0, two_pi, -two_pi, -1e-10, 1e-300, -1e-300})
+        x.push_back(special);
+    return x;
+}
+
+// Both lines against snprintf of their own format with the same readings;
+// the body line on a row of '#' that must keep all but the text and the
+// blank after it.
+TEST(BodyLine, AsSnprintfWritesItFromTheSameReadings) {
+    int bad = 0;
+    for (const double x : longitudes_to_compare()) {
+        const ZodiacDivision sign = sign_position(x);
+        const ZodiacDivision nakshatra = nakshatra_position(x);
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%7.3f deg., %s %2i%%, %s %2i%%", body_line_degrees(x),
+                      nakshatra_name(nakshatra.index), nakshatra.percent,
+                      tamil_sign_name(sign.index), sign.percent);
+        Page page = cleared();
+        std::memset(page.cells.data() + cell(33, 0), '#', page_text_columns);
+        format_body_line(page, 0, 31, 33, x);
+        std::string expected = std::string(31, '#') + printed + " ";
+        expected += std::string(page_text_columns - expected.size(), '#');
+        if (row_text(page, 33) != expected && ++bad <= 3)
+            ADD_FAILURE() << std::hexfloat << x << ": expected '" << expected << "', got '"
+                          << row_text(page, 33) << "'";
+    }
+    EXPECT_EQ(bad, 0);
+}
+
+TEST(NakshatraLine, AsSnprintfWritesItFromTheSameReadings) {
+    // The line's own readings: the unreduced longitude scaled, then wrapped.
+    auto scaled = [](double x, double parts_per_radian, double parts) {
+        const double s = wrap_into_period(x * parts_per_radian, parts);
+        const int index = static_cast<int>(s);
+        return ZodiacDivision{index, static_cast<int>((s - index) * 100.0)};
+    };
+    int bad = 0;
+    for (const double x : longitudes_to_compare()) {
+        const ZodiacDivision nakshatra = scaled(x, nakshatras_per_radian, 27.0);
+        const ZodiacDivision sign = scaled(x, signs_per_radian, 12.0);
+        char printed[80];
+        std::snprintf(printed, sizeof printed, "Nakshatram: %s %2i%%, %s(Velor %s) %2i%%",
+                      nakshatra_name(nakshatra.index), nakshatra.percent,
+                      english_sign_name(sign.index), tamil_sign_name(sign.index), sign.percent);
+        std::array<char, 96> text;
+        const std::string_view line = format_nakshatra_line(text, x);
+        if ((line != printed || std::string(text.data()) != printed) && ++bad <= 3)
+            ADD_FAILURE() << std::hexfloat << x << ": expected '" << printed << "', got '" << line
+                          << "'";
+    }
+    EXPECT_EQ(bad, 0);
 }
 
 std::string nakshatra_line(DayTime now, double moon_longitude) {

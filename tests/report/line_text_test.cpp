@@ -74,6 +74,44 @@ TEST(LineText, FixedAtEveryRoundingBoundaryOfAWholeTurnAndBesideIt) {
     EXPECT_EQ(bad, 0);
 }
 
+// The ranges the page prints: a body line's degrees in [0, 360] (%7.3f), the
+// header's longitude and latitude in (-180, 180] (%8.3f), the thithi in
+// [0, 30) (%5.2f); a million draws in each, every double of the range
+// equally likely to be met near any value. And every exact tie there: with
+// three decimals the odd multiples of 1/16 (x * 1000 = k + 1/2 exactly), with
+// two the odd multiples of 1/8, which printf rounds to the even neighbour.
+TEST(LineText, FixedOverThePrintedRangesAndAtEveryExactTie) {
+    struct Range {
+        double low, high;
+        int precision, width;
+    };
+    constexpr Range ranges[] = {{0.0, 360.0, 3, 7}, {-180.0, 180.0, 3, 8}, {0.0, 30.0, 2, 5}};
+    std::mt19937_64 draw(16);
+    int bad = 0;
+    auto check = [&bad](double x, int precision, int width) {
+        const std::string expected = printed_fixed(x, precision, width);
+        const std::string got = built_fixed(x, precision, width);
+        if (got != expected && ++bad <= 3)
+            ADD_FAILURE() << "%" << width << "." << precision << "f of " << std::hexfloat << x
+                          << ": expected '" << expected << "', got '" << got << "'";
+    };
+    for (const Range& r : ranges) {
+        std::uniform_real_distribution<double> within(r.low, r.high);
+        for (int i = 0; i < 1000000; ++i) check(within(draw), r.precision, r.width);
+        const double unit = r.precision == 3 ? 1.0 / 16 : 1.0 / 8;
+        for (double tie = r.low + unit; tie < r.high; tie += 2 * unit) {
+            check(tie, r.precision, r.width);
+            check(-tie, r.precision, r.width);
+        }
+    }
+    EXPECT_EQ(bad, 0);
+    // The ties are ties and go to the even neighbour.
+    EXPECT_EQ(built_fixed(0.0625, 3, 7), "  0.062");
+    EXPECT_EQ(built_fixed(0.1875, 3, 7), "  0.188");
+    EXPECT_EQ(built_fixed(0.125, 2, 5), " 0.12");
+    EXPECT_EQ(built_fixed(0.375, 2, 5), " 0.38");
+}
+
 TEST(LineText, FixedOfRandomDoublesOfEveryMagnitudeAndBitPattern) {
     std::mt19937_64 draw(20261220);
     std::uniform_real_distribution<double> degrees(-720.0, 720.0);

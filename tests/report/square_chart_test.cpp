@@ -5,6 +5,7 @@
 #include "support/page_rows.h"
 
 #include <limits>
+#include <random>
 #include <string>
 
 #include "base/angles.h"
@@ -130,6 +131,39 @@ TEST(SquareChart, NinthCodeInOneCellGoesOverTheBorderCrossing) {
     Page page = cleared();
     draw_square_chart(page, cell(8, 7), bodies, "Navaamsam");
     EXPECT_EQ(chart_area(page, cell(8, 7)), crowded_chart);
+}
+
+// The chart counts the codes of each sign instead of reading the page for a
+// free slot; on the blank area both give the same page. Bodies drawn from
+// few signs crowd cells up to the ninth code over the crossing; longitudes
+// of any turn, and both base cells of the report.
+TEST(SquareChart, CountedSlotsGiveThePageThatFreeSlotsGive) {
+    std::mt19937_64 draw(1216);
+    std::uniform_int_distribution<int> turn(-3, 12);
+    std::uniform_real_distribution<double> within(0.0, 1.0);
+    int bad = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int signs_used = 1 + i % 6;
+        BodyTable bodies{};
+        for (BodyPosition& body : bodies) {
+            const int sign = static_cast<int>(draw() % static_cast<unsigned>(signs_used)) * 5 % 12;
+            body.longitude = (sign + within(draw)) * two_pi / 12.0 + turn(draw) * two_pi;
+        }
+        const int base = i % 2 == 0 ? cell(8, 7) : cell(8, 40);
+        Page page = cleared();
+        draw_square_chart(page, base, bodies, "Navaamsam");
+        Page reference = cleared();
+        draw_chart_grid(reference, base);
+        put_text(reference, base, 12, 10, "Navaamsam");
+        for (int slot : report_order) {
+            place_body_code(reference, base, bodies[static_cast<std::size_t>(slot)].longitude,
+                            body_codes[static_cast<std::size_t>(slot)]);
+        }
+        if (page.cells != reference.cells && ++bad <= 3)
+            ADD_FAILURE() << "draw " << i << ":\n" << chart_area(page, base) << "expected:\n"
+                          << chart_area(reference, base);
+    }
+    EXPECT_EQ(bad, 0);
 }
 
 TEST(SquareChart, FreeSlotsAreTakenRowByRowLeftThenRight) {
