@@ -46,9 +46,9 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
     // its terminator would go.
     std::array<char, 64> buffer;
     LineText line(buffer);
-    line.fixed(degrees, 3, 7).text(" deg., ").text(name_text(nakshatra_texts, nakshatra.index)).text(" ");
-    line.integer(nakshatra.percent, 2).text("%, ").text(name_text(tamil_sign_texts, sign.index)).text(" ");
-    line.integer(sign.percent, 2).text("%");
+    line.fixed(degrees, 3, 7).text(" deg., ").text(name_text(nakshatra_texts, nakshatra.index));
+    line.text(" ").integer(nakshatra.percent, 2).text("%, ");
+    line.text(name_text(tamil_sign_texts, sign.index)).text(" ").integer(sign.percent, 2).text("%");
     const std::string_view text = line.view();
     const int start = base + cell(row, column);
     if (fits_in_row(start, text.size() + 1)) {
@@ -68,8 +68,8 @@ std::string_view format_nakshatra_line(std::span<char> text, double x) {
     LineText line(text);
     line.text("Nakshatram: ").text(name_text(nakshatra_texts, nakshatra.index)).text(" ");
     line.integer(nakshatra.percent, 2).text("%, ").text(name_text(english_sign_texts, sign.index));
-    line.text("(Velor ").text(name_text(tamil_sign_texts, sign.index)).text(") ").integer(sign.percent, 2);
-    line.text("%").terminate();
+    line.text("(Velor ").text(name_text(tamil_sign_texts, sign.index)).text(") ");
+    line.integer(sign.percent, 2).text("%").terminate();
     return line.view();
 }
 

@@ -17,7 +17,8 @@ namespace velor {
 // before the last `precision` (0 to 3) of them; returns the start of the
 // text.
 template <typename Unsigned>
-[[gnu::always_inline]] inline char* fixed_form_backward(char* end, Unsigned q, int precision, bool negative) {
+[[gnu::always_inline]] inline char* fixed_form_backward(char* end, Unsigned q, int precision,
+                                                       bool negative) {
     char* start = end;
     // Spelt out rather than looped, so that a constant precision leaves
     // straight-line code.

@@ -37,6 +37,9 @@ constexpr std::array<ShortText, N> short_texts(const std::array<const char*, N>&
 // locale), without going through printf's format interpreter. Like snprintf,
 // it keeps the last byte of the buffer for the terminator and drops what
 // does not fit. The bytes after the kept text are not kept.
+//
+// The pieces are always inlined: then a literal's copy has a constant length
+// and the line's length lives in a register rather than in memory.
 class LineText {
 public:
     explicit LineText(std::span<char> buffer) : buffer_(buffer) {}
@@ -107,7 +110,8 @@ public:
             if (const char* start = small_fixed_form(field + field_size, value, precision)) {
                 const auto length = static_cast<int>(field + field_size - start);
                 if (length <= width) start = field + field_size - width;
-                return text(std::string_view(start, static_cast<std::size_t>(field + field_size - start)));
+                const auto kept = static_cast<std::size_t>(field + field_size - start);
+                return text(std::string_view(start, kept));
             }
         }
         char digits[any_fixed_room];
@@ -121,11 +125,13 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] std::size_t room() const { return buffer_.empty() ? 0 : buffer_.size() - 1 - length_; }
+    [[gnu::always_inline]] std::size_t room() const {
+        return buffer_.empty() ? 0 : buffer_.size() - 1 - length_;
+    }
 
     // The slower forms of the numbers give their text in a buffer of the
-    // caller's, and the blanks to go before it. Not members, so that the
-    // line's length can stay in a register.
+    // caller's, and the blanks to go before it; static, so that no call
+    // takes the line's address and its length can stay in a register.
     struct Padded {
         int blanks;
         std::string_view text;
@@ -139,7 +145,8 @@ private:
     [[gnu::always_inline]] LineText& padded(Padded piece) {
         static constexpr std::string_view blanks = "                                ";
         for (int pad = piece.blanks; pad > 0;) {
-            const int n = pad < static_cast<int>(blanks.size()) ? pad : static_cast<int>(blanks.size());
+            const int most = static_cast<int>(blanks.size());
+            const int n = pad < most ? pad : most;
             text(blanks.substr(0, static_cast<std::size_t>(n)));
             pad -= n;
         }

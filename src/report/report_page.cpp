@@ -1,8 +1,8 @@
 #include "report/report_page.h"
 
 #include <array>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
@@ -61,13 +61,15 @@ void compose_report(Page& page, const Horoscope& h) {
     {
         // ", %s varsham."
         LineText line(line_buffer);
-        line.text(", ").c_text(year_names[static_cast<std::size_t>(h.year_name_index)]).text(" varsham.");
+        line.text(", ").c_text(year_names[static_cast<std::size_t>(h.year_name_index)]);
+        line.text(" varsham.");
         put_text(page, base, 51, 4, line.view());
     }
     {
         // "MOON PHASE (thithi): %s %5.2lf"
         LineText line(line_buffer);
-        line.text("MOON PHASE (thithi): ").c_text(paksha_names[static_cast<std::size_t>(h.paksha_index)]);
+        line.text("MOON PHASE (thithi): ");
+        line.c_text(paksha_names[static_cast<std::size_t>(h.paksha_index)]);
         line.text(" ").fixed(h.thithi, 2, 5);
         put_text(page, base, 8, 5, line.view());
     }

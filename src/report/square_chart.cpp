@@ -62,7 +62,8 @@ int cell_corner(int base, int sign) {
 // The top row in the text columns and the last row on the page: then every
 // row of the chart's area is, and every cell of it may be written directly.
 bool chart_on_page(int base) {
-    return fits_in_row(base, chart_columns) && base + cell(chart_rows - 1, chart_columns) <= page_size;
+    return fits_in_row(base, chart_columns) &&
+           base + cell(chart_rows - 1, chart_columns) <= page_size;
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ bool chart_on_page(int base) {
 void draw_chart_grid(Page& page, int base) {
     if (chart_on_page(base)) {
         for (int r = 0; r < chart_rows; ++r) {
-            std::memcpy(page.cells.data() + base + cell(r, 0), chart_grid[static_cast<std::size_t>(r)].data(),
-                        chart_columns);
+            std::memcpy(page.cells.data() + base + cell(r, 0),
+                        chart_grid[static_cast<std::size_t>(r)].data(), chart_columns);
         }
         return;
     }

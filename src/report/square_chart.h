@@ -22,10 +22,12 @@ inline constexpr std::array<int, 12> chart_cell_rows = {0, 0, 0, 5, 10, 15, 15, 
 // places the ten body codes in report order. The chart's area must be blank
 // beforehand: a slot is free when its first character is a blank. The page
 // comes out as draw_chart_grid, put_text of the title and place_body_code in
-// report order make it, written row by row.
+// report order make it, the codes placed by a count of each sign's codes
+// instead of a look at the page.
 void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title);
 
-// The grid alone, cell by cell.
+// The grid alone over the chart's area, row by row, the cells inside it
+// blank.
 void draw_chart_grid(Page& page, int base);
 
 // Writes the two-character code into the first free slot of the cell of the

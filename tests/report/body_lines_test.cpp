@@ -94,8 +94,8 @@ TEST(BodyLine, AsSnprintfWritesItFromTheSameReadings) {
         const ZodiacDivision sign = sign_position(x);
         const ZodiacDivision nakshatra = nakshatra_position(x);
         char printed[64];
-        std::snprintf(printed, sizeof printed, "%7.3f deg., %s %2i%%, %s %2i%%", body_line_degrees(x),
-                      nakshatra_name(nakshatra.index), nakshatra.percent,
+        std::snprintf(printed, sizeof printed, "%7.3f deg., %s %2i%%, %s %2i%%",
+                      body_line_degrees(x), nakshatra_name(nakshatra.index), nakshatra.percent,
                       tamil_sign_name(sign.index), sign.percent);
         Page page = cleared();
         std::memset(page.cells.data() + cell(33, 0), '#', page_text_columns);
