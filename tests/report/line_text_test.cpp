@@ -32,6 +32,15 @@ std::string built_fixed(double value, int precision, int width) {
     return std::string(line.view());
 }
 
+// One conversion compared; the first few differences are reported.
+void check_fixed(double x, int precision, int width, int& bad) {
+    const std::string expected = printed_fixed(x, precision, width);
+    const std::string got = built_fixed(x, precision, width);
+    if (got != expected && ++bad <= 3)
+        ADD_FAILURE() << "%" << width << "." << precision << "f of " << std::hexfloat << x
+                      << ": expected '" << expected << "', got '" << got << "'";
+}
+
 // The conversions the page uses: %7.3f, %8.3f, %5.2f.
 constexpr struct {
     int precision, width;
@@ -54,11 +63,7 @@ int fixed_mismatches(double value) {
 TEST(LineText, FixedAtEveryRoundingBoundaryOfAWholeTurnAndBesideIt) {
     int bad = 0;
     auto check = [&bad](double x, int precision, int width) {
-        const std::string expected = printed_fixed(x, precision, width);
-        const std::string got = built_fixed(x, precision, width);
-        if (got != expected && ++bad <= 3)
-            ADD_FAILURE() << "%" << width << "." << precision << "f of " << std::hexfloat << x
-                          << ": expected '" << expected << "', got '" << got << "'";
+        check_fixed(x, precision, width, bad);
     };
     // Thousandths for the degrees, hundredths for the thithi.
     for (int k = -1000; k <= 361000; ++k) {
@@ -89,11 +94,7 @@ TEST(LineText, FixedOverThePrintedRangesAndAtEveryExactTie) {
     std::mt19937_64 draw(16);
     int bad = 0;
     auto check = [&bad](double x, int precision, int width) {
-        const std::string expected = printed_fixed(x, precision, width);
-        const std::string got = built_fixed(x, precision, width);
-        if (got != expected && ++bad <= 3)
-            ADD_FAILURE() << "%" << width << "." << precision << "f of " << std::hexfloat << x
-                          << ": expected '" << expected << "', got '" << got << "'";
+        check_fixed(x, precision, width, bad);
     };
     for (const Range& r : ranges) {
         std::uniform_real_distribution<double> within(r.low, r.high);
