@@ -111,7 +111,9 @@ char* seventeen_digit_text(char* first, double value) {
                              std::chars_format::general, 17)
             .ptr;
     }
-    char d[17];
+    // Seventeen digits, and room after them for the fixed form's copy of a
+    // whole run of sixteen from wherever the point falls.
+    char d[17 + 16] = {};
     const std::uint64_t top = digits / 100'000'000;  // the first nine digits
     d[0] = static_cast<char>('0' + top / 100'000'000);
     eight_digits(d + 1, static_cast<std::uint32_t>(top % 100'000'000));

@@ -24,9 +24,10 @@ double uniform(std::mt19937_64& g, double low, double high) {
 }
 
 // A double whose exact value times 10^k is n + 1/2 with 17 digits in n:
-// an odd t times 2^-(k + 1) with 5^k dividing 2n + 1.
+// an odd t times 2^-(k + 1) with 5^k dividing 2n + 1. Such a t exists only
+// while 5^k is at most 2n + 1 < 2e17, that is for k up to 24.
 double seventeenth_digit_tie(std::mt19937_64& g) {
-    const int k = 2 + static_cast<int>(g() % 31);
+    const int k = 2 + static_cast<int>(g() % 23);
     const double scale = std::pow(5.0, k);
     const double low = std::max(1.0, std::ceil(2e16 / scale));
     const double high = std::min(9007199254740991.0, std::floor(2e17 / scale));
