@@ -72,10 +72,6 @@ bool seventeen_digits(std::uint64_t bits, std::uint64_t& digits, int& exponent) 
     }
 }
 
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Eight decimal digits of n < 10^8, leading zeros kept, worked out in the
 // lanes of one word: two lanes of four digits, four of two, eight of one.

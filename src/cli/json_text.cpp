@@ -132,18 +132,14 @@ void append_json_number(std::string& out, double value) {
 }
 
 char* json_integer_at(char* at, long value) {
-    // Most of the integers are below 100: those from a table of pairs.
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    // Most of the integers are below 100: those from the table of pairs.
     const auto u = static_cast<unsigned long>(value);
     if (u < 10) {
         *at = static_cast<char>('0' + u);
         return at + 1;
     }
     if (u < 100) {
-        std::memcpy(at, pairs + 2 * u, 2);
+        std::memcpy(at, digit_pairs + 2 * u, 2);
         return at + 2;
     }
     return std::to_chars(at, at + 20, value).ptr;
