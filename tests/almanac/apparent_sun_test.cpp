@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angles.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "support/fixture_table.h"
 
@@ -16,8 +17,6 @@ using test_support::number;
 using test_support::read_fixture;
 using test_support::day_time_of_julian_day;
 
-constexpr double deg_per_rad = 57.2957795;
-
 // The program's Sun (aberrated) and Moon made sidereal under Lahiri, against
 // the reference's apparent sidereal longitudes (sidereal_sun_moon.csv), over
 // 1900 to 2100: within 1.5 arc minutes.
@@ -28,8 +27,8 @@ TEST(SiderealSunAndMoon, LahiriWithinOneAndAHalfArcMinutes) {
     double worst_sun = 0.0, worst_moon = 0.0;
     for (const auto& row : rows) {
         const DayTime t = day_time_of_julian_day(number(row, "jd_ut"));
-        const double sun = sun_sidereal_longitude(lahiri, t) * deg_per_rad;
-        const double moon = moon_sidereal_longitude(lahiri, t) * deg_per_rad;
+        const double sun = sun_sidereal_longitude(lahiri, t) * degrees_per_radian;
+        const double moon = moon_sidereal_longitude(lahiri, t) * degrees_per_radian;
         const double sun_apart = degrees_apart(sun, number(row, "sun_sidereal_lahiri")) * 60.0;
         const double moon_apart = degrees_apart(moon, number(row, "moon_sidereal_lahiri")) * 60.0;
         worst_sun = std::fmax(worst_sun, std::fabs(sun_apart));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angles.h"
 #include "support/fixture_table.h"
 #include "reckoning/ayanamsa.h"
 
@@ -15,8 +16,6 @@ using test_support::degrees_apart;
 using test_support::number;
 using test_support::read_fixture;
 using test_support::day_time_of_julian_day;
-
-constexpr double deg_per_rad = 57.2957795;
 
 TEST(ParseAyanamsa, NamesAndUserForms) {
     struct Case {
@@ -60,9 +59,9 @@ TEST(ParseAyanamsa, UserValueHoldsAtItsEpoch) {
     // 2000-01-01 0h UT is DayTime {36524, 43200}.
     const auto user = parse_ayanamsa("user:2000-01-01:23.85");
     ASSERT_TRUE(user);
-    EXPECT_NEAR(ayanamsa_radians(*user, DayTime{36524, 43200}) * deg_per_rad, 23.85, 1e-7);
+    EXPECT_NEAR(ayanamsa_radians(*user, DayTime{36524, 43200}) * degrees_per_radian, 23.85, 1e-7);
     // 366 days later it has grown by the general precession, 50.39 arc seconds.
-    EXPECT_NEAR(ayanamsa_radians(*user, DayTime{36890, 43200}) * deg_per_rad * 3600.0,
+    EXPECT_NEAR(ayanamsa_radians(*user, DayTime{36890, 43200}) * degrees_per_radian * 3600.0,
                 23.85 * 3600.0 + 5028.796195 * 366.0 / 36525.0, 0.01);
 }
 
@@ -102,7 +101,7 @@ TEST(AyanamsaChoice, NamedAyanamsasMatchTheReference) {
         const int year = std::stoi(row.at("iso_ut").substr(0, row.at("iso_ut").find('-', 1)));
         const double tolerance_arcsec = year >= 1800 && year <= 2100 ? 0.01 : 5.0;
         for (const auto& [name, column] : columns) {
-            const double got = ayanamsa_radians(*parse_ayanamsa(name), t) * deg_per_rad;
+            const double got = ayanamsa_radians(*parse_ayanamsa(name), t) * degrees_per_radian;
             const double expected = number(row, column);
             const double apart = degrees_apart(got, expected) * 3600.0;
             EXPECT_LE(std::fabs(apart), tolerance_arcsec)
