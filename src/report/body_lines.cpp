@@ -1,7 +1,6 @@
 #include "report/body_lines.h"
 
 #include <array>
-#include <cstring>
 
 #include "base/angles.h"
 #include "reckoning/sign_names.h"
@@ -50,12 +49,6 @@ void format_body_line(Page& page, int base, int column, int row, double x) {
     line.text(" ").integer(nakshatra.percent, 2).text("%, ");
     line.text(name_text(tamil_sign_texts, sign.index)).text(" ").integer(sign.percent, 2).text("%");
     const std::string_view text = line.view();
-    const int start = base + cell(row, column);
-    if (fits_in_row(start, text.size() + 1)) {
-        std::memcpy(page.cells.data() + start, text.data(), text.size());
-        page.cells[static_cast<std::size_t>(start) + text.size()] = ' ';
-        return;
-    }
     put_text(page, base, column, row, text);
     put_cell(page, base, column + static_cast<int>(text.size()), row, ' ');
 }

@@ -1,6 +1,5 @@
 #include "report/square_chart.h"
 
-#include <cstring>
 #include <string>
 
 #include "base/angles.h"
@@ -59,23 +58,9 @@ int cell_corner(int base, int sign) {
     return base + cell(chart_cell_rows[k], chart_cell_columns[k]);
 }
 
-// The top row in the text columns and the last row on the page: then every
-// row of the chart's area is, and every cell of it may be written directly.
-bool chart_on_page(int base) {
-    return fits_in_row(base, chart_columns) &&
-           base + cell(chart_rows - 1, chart_columns) <= page_size;
-}
-
 }  // namespace
 
 void draw_chart_grid(Page& page, int base) {
-    if (chart_on_page(base)) {
-        for (int r = 0; r < chart_rows; ++r) {
-            std::memcpy(page.cells.data() + base + cell(r, 0),
-                        chart_grid[static_cast<std::size_t>(r)].data(), chart_columns);
-        }
-        return;
-    }
     for (int r = 0; r < chart_rows; ++r) {
         const auto& row = chart_grid[static_cast<std::size_t>(r)];
         put_text(page, base, 0, r, std::string_view(row.data(), row.size()));
@@ -104,7 +89,6 @@ void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::strin
     // taken are the ones filled here before: so many codes of the cell's sign,
     // one slot each, in order; the grid, the title and the other cells' codes
     // (crossings included) never touch a slot's first character.
-    const bool on_page = chart_on_page(base);
     std::array<int, 12> taken{};
     for (int slot : report_order) {
         const int sign = chart_sign_index(bodies[static_cast<std::size_t>(slot)].longitude);
@@ -112,12 +96,7 @@ void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::strin
         const int k = count < slots_per_cell ? count : slots_per_cell;
         ++count;
         const int position = cell_corner(base, sign) + slot_offsets[static_cast<std::size_t>(k)];
-        const std::string_view code(body_codes[static_cast<std::size_t>(slot)], 2);
-        if (on_page) {
-            std::memcpy(page.cells.data() + position, code.data(), code.size());
-        } else {
-            put_text(page, position, 0, 0, code);
-        }
+        put_text(page, position, 0, 0, std::string_view(body_codes[static_cast<std::size_t>(slot)], 2));
     }
 }
 
