@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/json.h"
-#include "cli/request.h"
+#include "json/json.h"
+#include "request/request.h"
 #include "distinct_instants.h"
 
 namespace velor {

@@ -3,8 +3,8 @@
 // Build and run: cmake --build build --target velor_bench && ./build/velor_bench
 #include <benchmark/benchmark.h>
 
-#include "cli/request.h"
-#include "cli/svg_output.h"
+#include "request/request.h"
+#include "svg/request_svg.h"
 
 namespace velor {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/dasa_request.h"
+#include "request/dasa_request.h"
 
 #include <gtest/gtest.h>
 

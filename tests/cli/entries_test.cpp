@@ -1,6 +1,6 @@
 // The parsers of the command-line entries: the forms they take, the bounds
 // they keep (those of the dialogue) and the sentence each refusal gives.
-#include "cli/entries.h"
+#include "request/entries.h"
 
 #include <gtest/gtest.h>
 

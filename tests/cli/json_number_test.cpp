@@ -2,7 +2,7 @@
 // program prints and the ones where a digit writer goes wrong: the ties at
 // the seventeenth digit, the neighbours of the powers of ten, the edges of
 // its exact range and everything beyond them.
-#include "cli/json_number.h"
+#include "json/json_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The JSON writer's strings and numbers, and the run the command line casts:
 // the tables it keeps for the JSON and its agreement with the page.
-#include "cli/json.h"
-#include "cli/json_text.h"
+#include "json/json.h"
+#include "json/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "report/cast.h"
+#include "report/request_cast.h"
 #include "reckoning/ayanamsa.h"
 
 namespace velor {

@@ -1,6 +1,6 @@
 // The names of a batch's SVG files: the line number and a safe form of the
 // name, whatever the name holds.
-#include "cli/svg_output.h"
+#include "svg/request_svg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // From local date, time and zone to the UT entries the dialogue would have
 // received: the carry across midnight, month and year ends, 1 March in leap
 // and common years, and the bounds of 6000 BC and AD 6000.
-#include "cli/zone.h"
+#include "request/zone.h"
 
 #include <gtest/gtest.h>
 

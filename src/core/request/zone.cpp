@@ -1,8 +1,8 @@
-#include "cli/zone.h"
+#include "request/zone.h"
 
 #include "calendar/gregorian.h"
 #include "calendar/instant_seconds.h"
-#include "cli/entries.h"
+#include "request/entries.h"
 
 namespace velor {
 

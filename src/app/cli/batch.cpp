@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/entries.h"
-#include "cli/json.h"
+#include "request/entries.h"
+#include "json/json.h"
 #include "cli/options.h"
-#include "cli/svg_output.h"
+#include "svg/request_svg.h"
+#include "cli/svg_files.h"
 #include "report/notice.h"
 
 namespace velor {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "almanac/tamil_almanac.h"
-#include "cli/dasa_request.h"
-#include "cli/request.h"
+#include "request/dasa_request.h"
+#include "request/request.h"
 #include "horoscope/horoscope.h"
 
 namespace velor {

@@ -7,7 +7,9 @@
 #include "almanac/tamil_almanac.h"
 #include "calendar/calendar_types.h"
 #include "reckoning/ayanamsa_choice.h"
-#include "report/run.h"
+#include "horoscope/horoscope.h"
+#include "reckoning/observer.h"
+#include "request/entries.h"
 #include "zones/zone_choice.h"
 
 namespace velor {
@@ -45,14 +47,11 @@ inline constexpr const char* ut_year_problem = "the UT instant falls outside the
 // the database's mean time of its reference city; empty when it is not.
 std::string zone_notice(const HoroscopeRequest& request);
 
-// The run the dialogue would have made from the UT entries, the angles and
-// the name: a fresh run, its page cleared, the Observer formed with
-// deg_to_rad, then compose_header and cast_horoscope. False when the banner
-// line or the closing notice has been altered (the run is then unfinished).
-bool cast_request(const HoroscopeRequest& request, Run& run);
+// The place of the request, its angles in radians.
+Observer request_place(const HoroscopeRequest& request);
 
 // The horoscope alone, without a page, for the outputs that read only the
-// record: the same instant and place as cast_request gives the run.
+// record: the same instant and place as the page's run is cast for.
 Horoscope cast_record(const HoroscopeRequest& request);
 
 // The almanac Tamil date of the request's local civil date at its place, in

@@ -5,7 +5,7 @@
 
 #include "almanac/panchangam.h"
 #include "almanac/tamil_almanac.h"
-#include "cli/json_text.h"
+#include "json/json_text.h"
 #include "reckoning/ayanamsa_choice.h"
 
 namespace velor {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "cli/dasa_request.h"
-#include "cli/request.h"
+#include "request/dasa_request.h"
+#include "request/request.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "svg/horoscope_svg.h"
 

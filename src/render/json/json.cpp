@@ -1,4 +1,4 @@
-#include "cli/json.h"
+#include "json/json.h"
 
 #include <cstdio>
 #include <span>
@@ -6,9 +6,9 @@
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
-#include "cli/almanac_output.h"
-#include "cli/dasa_json.h"
-#include "cli/json_text.h"
+#include "json/almanac_output.h"
+#include "json/dasa_json.h"
+#include "json/json_text.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"

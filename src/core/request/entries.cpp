@@ -1,10 +1,10 @@
-#include "cli/entries.h"
+#include "request/entries.h"
 
 #include <charconv>
 #include <cstdint>
 
 #include "base/utf8.h"
-#include "report/run.h"
+#include "request/entries.h"
 #include "zones/zone_readings.h"
 
 namespace velor {

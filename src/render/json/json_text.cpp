@@ -1,10 +1,10 @@
-#include "cli/json_text.h"
+#include "json/json_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "cli/json_number.h"
+#include "json/json_number.h"
 
 namespace velor {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/json_number.h"
+#include "json/json_number.h"
 
 #include <array>
 #include <bit>

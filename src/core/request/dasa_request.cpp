@@ -1,8 +1,8 @@
-#include "cli/dasa_request.h"
+#include "request/dasa_request.h"
 
 #include "calendar/gregorian.h"
-#include "cli/request.h"
-#include "cli/zone.h"
+#include "request/request.h"
+#include "request/zone.h"
 
 namespace velor {
 

@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "cli/request.h"
+#include "request/request.h"
 #include "horoscope/horoscope.h"
 #include "svg/horoscope_svg.h"
 
@@ -23,13 +22,5 @@ std::string request_svg(const HoroscopeRequest& request, const Horoscope& horosc
 // one "_", none at either end, at most 40 characters), then ".svg". It can
 // hold no path separator and cannot begin with a dot.
 std::string batch_svg_file_name(long line_number, std::string_view name);
-
-// Makes sure the directory for a batch's SVG files is there, creating it
-// (not its parents) when it is missing. Empty when it is ready, else why not.
-std::string prepare_svg_directory(const char* directory);
-
-// Writes the document to a file, replacing it; a symbolic link in its place
-// is not followed. Empty when written whole, else why not.
-std::string write_svg_file(const std::string& path, std::string_view document);
 
 }  // namespace velor

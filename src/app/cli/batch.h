@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/request.h"
+#include "request/request.h"
 #include "svg/horoscope_svg.h"
 
 namespace velor {

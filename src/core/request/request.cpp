@@ -1,13 +1,9 @@
-#include "cli/request.h"
+#include "request/request.h"
 
 #include <algorithm>
 
 #include "calendar/gregorian.h"
-#include "cli/zone.h"
-#include "report/header.h"
-#include "report/cast.h"
-#include "report/notice.h"
-#include "report/page.h"
+#include "request/zone.h"
 #include "base/angles.h"
 
 namespace velor {
@@ -44,25 +40,8 @@ std::string zone_notice(const HoroscopeRequest& request) {
     return mean_time_notice(request.zone, request.zone_used);
 }
 
-namespace {
-
 Observer request_place(const HoroscopeRequest& request) {
     return Observer{deg_to_rad(request.longitude_degrees), deg_to_rad(request.latitude_degrees)};
-}
-
-}  // namespace
-
-bool cast_request(const HoroscopeRequest& request, Run& run) {
-    run = Run{};
-    clear_page(run.page, page_rows);
-    run.entered = request.ut;
-    run.observer = request_place(request);
-    run.subject_name = request.name;
-    run.ayanamsa = request.ayanamsa;
-    compose_header(run);
-    if (!texts_unaltered(banner_line, closing_notice)) return false;
-    cast_horoscope(run);
-    return texts_unaltered(banner_line, closing_notice);
 }
 
 Horoscope cast_record(const HoroscopeRequest& request) {

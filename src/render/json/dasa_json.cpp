@@ -1,4 +1,4 @@
-#include "cli/dasa_json.h"
+#include "json/dasa_json.h"
 
 #include "dasa/dasa_lords.h"
 #include "report/dasa_table.h"

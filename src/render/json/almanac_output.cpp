@@ -1,4 +1,4 @@
-#include "cli/almanac_output.h"
+#include "json/almanac_output.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,9 @@
 
 namespace velor {
 
+// The longest name of a person or subject, in bytes.
+inline constexpr int subject_name_width = 58;
+
 // What a command-line entry parser gives: the value, or the problem with the
 // text, a fixed sentence that names the accepted form or range.
 template <class T>

@@ -1,6 +1,6 @@
 #pragma once
-#include "cli/dasa_request.h"
-#include "cli/json_text.h"
+#include "request/dasa_request.h"
+#include "json/json_text.h"
 
 namespace velor {
 

@@ -5,10 +5,9 @@
 #include "report/page.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/observer.h"
+#include "request/entries.h"
 
 namespace velor {
-
-inline constexpr int subject_name_width = 58;
 
 // Everything one run of the program owns, from start to exit: the entries,
 // the page and the horoscope the computation phase casts.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/batch_jobs.h"
-#include "cli/entries.h"
+#include "request/entries.h"
 #include "report/message_text.h"
 
 namespace velor {
