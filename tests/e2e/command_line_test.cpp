@@ -358,7 +358,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         std::string error;
     } cases[] = {
         {{"--colour"}, "velor: unknown option '--colour'; see velor --help"},
-        {{"-h"}, "velor: unknown option '-h'; see velor --help"},
+        {{"-x"}, "velor: unknown option '-x'; see velor --help"},
         {{"--l", "13:05"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
         {{"--date", "91-09-01"},

@@ -158,7 +158,7 @@ int cast_one(const CommandLine& command) {
     }
     // The SVG file first: one that cannot be made is a bad argument, told
     // before anything reaches standard output.
-    if (command.svg_path != nullptr) {
+    if (!command.svg_path.empty()) {
         const std::string problem = write_svg_file(
             command.svg_path, request_svg(command.request, run.horoscope, command.chart));
         if (!problem.empty()) {
@@ -202,8 +202,8 @@ int cast_one(const CommandLine& command) {
 }
 
 int batch(const CommandLine& command) {
-    const bool standard_input = std::strcmp(command.batch_path, "-") == 0;
-    std::FILE* in = standard_input ? stdin : std::fopen(command.batch_path, "r");
+    const bool standard_input = command.batch_path == "-";
+    std::FILE* in = standard_input ? stdin : std::fopen(command.batch_path.c_str(), "r");
     // A directory opens for reading but reads as nothing: it is refused as a
     // file that cannot be opened.
     struct stat st {};
@@ -222,15 +222,15 @@ int batch(const CommandLine& command) {
     settings.charts.style = command.chart;
     settings.ayanamsa = command.request.ayanamsa;
     settings.sunset = command.request.sunset;
-    if (command.svg_dir != nullptr) {
-        const std::string problem = prepare_svg_directory(command.svg_dir);
+    if (!command.svg_dir.empty()) {
+        const std::string problem = prepare_svg_directory(command.svg_dir.c_str());
         if (!problem.empty()) {
             std::fprintf(stderr, "velor: --svg-dir %s: %s\n", quoted(command.svg_dir).c_str(),
                          problem.c_str());
             if (!standard_input) std::fclose(in);
             return 2;
         }
-        settings.charts.directory = command.svg_dir;
+        settings.charts.directory = command.svg_dir.c_str();
     }
     const int jobs = command.jobs > 0 ? command.jobs : available_processors();
     int status = run_batch_jobs(in, stdout, stderr, settings, jobs);
