@@ -28,7 +28,8 @@ struct Horoscope {
     AyanamsaChoice ayanamsa_choice = velor_ayanamsa();
     double ayanamsa = 0.0;
     // The body table with tropical longitudes, after the sidereal pass
-    // (unreduced), and after the navaamsam transform (nine times those).
+    // (unreduced), and in the navaamsam (the D9 row of varga_table: nine
+    // times those).
     BodyTable tropical{};
     BodyTable sidereal{};
     BodyTable navaamsam{};
