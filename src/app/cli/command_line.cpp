@@ -221,6 +221,7 @@ int batch(const CommandLine& command) {
     settings.fold = command.fold;
     settings.charts.style = command.chart;
     settings.ayanamsa = command.request.ayanamsa;
+    settings.chart = command.request.chart;
     settings.sunset = command.request.sunset;
     if (command.svg_dir != nullptr) {
         const std::string problem = prepare_svg_directory(command.svg_dir);

@@ -36,6 +36,10 @@ enum OptionCode : int {
     option_svg_dir = 'S',
     option_chart = 'c',
     option_fold = 'F',
+    option_vargas = 'v',
+    option_svg_charts = 'C',
+    option_node = 'N',
+    option_script = 'T',
 };
 
 constexpr option long_options[] = {
@@ -62,6 +66,10 @@ constexpr option long_options[] = {
     {"svg-dir", required_argument, nullptr, option_svg_dir},
     {"chart", required_argument, nullptr, option_chart},
     {"fold", required_argument, nullptr, option_fold},
+    {"vargas", required_argument, nullptr, option_vargas},
+    {"svg-charts", required_argument, nullptr, option_svg_charts},
+    {"node", required_argument, nullptr, option_node},
+    {"script", required_argument, nullptr, option_script},
     // "--p" was --print before --panchangam came; an exact name keeps it so.
     {"p", no_argument, nullptr, option_print},
     {nullptr, 0, nullptr, 0},
@@ -88,6 +96,10 @@ const char* value_form(int code) {
         case option_fold: return "earlier or later";
         case option_ayanamsa: return ayanamsa_forms;
         case option_sunrise: return "hindu or visible";
+        case option_vargas:
+        case option_svg_charts: return "divisional charts such as D9,D10, or all";
+        case option_node: return "mean or true";
+        case option_script: return "latin or tamil";
         default: return "";
     }
 }
@@ -132,7 +144,8 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
-           code != option_svg_dir && code != option_chart &&
+           code != option_svg_dir && code != option_chart && code != option_vargas &&
+           code != option_svg_charts && code != option_node && code != option_script &&
            code != option_fold &&  // a batch's lines take the fold too
            code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
 }
@@ -241,6 +254,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
 
         const std::string_view value = optarg != nullptr ? optarg : "";
         const char* problem = nullptr;
+        std::string chart_problem;
         switch (code) {
             case option_date: {
                 const auto date = parse_date(value);
@@ -387,6 +401,18 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                     problem = "expected south or north";
                 }
                 break;
+            case option_vargas:
+            case option_svg_charts:
+                chart_problem = read_varga_list(
+                    value, code == option_vargas ? request.chart.json_vargas : request.chart.svg_charts);
+                if (!chart_problem.empty()) problem = chart_problem.c_str();
+                break;
+            case option_node:
+                if (!read_node_model(value, request.chart.node)) problem = "expected mean or true";
+                break;
+            case option_script:
+                if (!read_name_script(value, request.chart.script)) problem = "expected latin or tamil";
+                break;
             default: break;
         }
         if (problem != nullptr) {
@@ -435,10 +461,18 @@ CommandLineParse parse_command_line(int argc, char** argv) {
         parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
         return parse;
     }
-    if (seen.flags[option_chart] && command.format != OutputFormat::svg &&
-        command.svg_path == nullptr && command.svg_dir == nullptr) {
-        parse.error = "velor: --chart draws the SVG charts; give it with --format svg, "
-                      "--svg FILE or --svg-dir DIR";
+    for (const int code : {option_chart, option_svg_charts}) {
+        if (seen.flags[code] && command.format != OutputFormat::svg &&
+            command.svg_path == nullptr && command.svg_dir == nullptr) {
+            parse.error = "velor: " + option_name_of(code) +
+                          " draws the SVG charts; give it with --format svg, "
+                          "--svg FILE or --svg-dir DIR";
+            return parse;
+        }
+    }
+    if (seen.flags[option_vargas] && command.format != OutputFormat::json &&
+        command.action != CommandAction::batch) {
+        parse.error = "velor: --vargas adds the divisional charts to --format json or --batch";
         return parse;
     }
     if (command.action == CommandAction::batch) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
+#include "horoscope/motion.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/observer.h"
 
@@ -33,6 +34,10 @@ struct Horoscope {
     BodyTable tropical{};
     BodyTable sidereal{};
     BodyTable navaamsam{};
+    // Each body's speed, retrograde and combust marks (body_motion), and
+    // whether Rahu is the true node rather than the mean one.
+    MotionTable motion{};
+    bool true_node = false;
 };
 
 // Casts the horoscope of an instant and place, in the fixed order of the
@@ -42,6 +47,7 @@ struct Horoscope {
 // has; under another the Moon, on the true equinox, also loses the nutation
 // in longitude.
 Horoscope compute_horoscope(DayTime now, Observer place,
-                            const AyanamsaChoice& choice = velor_ayanamsa());
+                            const AyanamsaChoice& choice = velor_ayanamsa(),
+                            bool true_node = false);
 
 }  // namespace velor
