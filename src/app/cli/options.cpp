@@ -98,7 +98,7 @@ const char* value_form(int code) {
         case option_sunrise: return "hindu or visible";
         case option_vargas:
         case option_svg_charts: return "divisional charts such as D9,D10, or all";
-        case option_node: return "mean or true";
+        case option_node: return "mean";
         case option_script: return "latin or tamil";
         default: return "";
     }
@@ -408,7 +408,10 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                 if (!chart_problem.empty()) problem = chart_problem.c_str();
                 break;
             case option_node:
-                if (!read_node_model(value, request.chart.node)) problem = "expected mean or true";
+                // The true node is read but not yet cast: only the mean one is taken.
+                if (!read_node_model(value, request.chart.node) ||
+                    request.chart.node != NodeModel::mean)
+                    problem = "expected mean (the true node is not computed)";
                 break;
             case option_script:
                 if (!read_name_script(value, request.chart.script)) problem = "expected latin or tamil";

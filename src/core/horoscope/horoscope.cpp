@@ -14,8 +14,7 @@
 
 namespace velor {
 
-Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice,
-                            bool true_node) {
+Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice) {
     Horoscope h;
     h.now = now;
     h.gregorian = day_time_to_gregorian(now);
@@ -76,7 +75,6 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
     h.sidereal = bodies;
 
     h.navaamsam = varga_bodies(navaamsam_varga(), bodies);
-    h.true_node = true_node;
     h.motion = body_motion(now, place, choice, h.sidereal, &moon_mean_node);
     return h;
 }

@@ -35,7 +35,8 @@ struct Horoscope {
     BodyTable sidereal{};
     BodyTable navaamsam{};
     // Each body's speed, retrograde and combust marks (body_motion), and
-    // whether Rahu is the true node rather than the mean one.
+    // whether Rahu is the true node rather than the mean one (the mean node
+    // is the one cast).
     MotionTable motion{};
     bool true_node = false;
 };
@@ -47,7 +48,6 @@ struct Horoscope {
 // has; under another the Moon, on the true equinox, also loses the nutation
 // in longitude.
 Horoscope compute_horoscope(DayTime now, Observer place,
-                            const AyanamsaChoice& choice = velor_ayanamsa(),
-                            bool true_node = false);
+                            const AyanamsaChoice& choice = velor_ayanamsa());
 
 }  // namespace velor
