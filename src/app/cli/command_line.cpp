@@ -262,12 +262,13 @@ int almanac_day(const CommandLine& command) {
     request.ayanamsa = r.ayanamsa;
     request.sunrise = r.sunset;
     const Panchangam p = panchangam(request);
+    const DayAlmanac additions = day_almanac(request, p);
     std::string out;
     if (command.format == OutputFormat::json) {
-        append_panchangam_json(out, request, p);
+        append_panchangam_json(out, request, p, additions);
         out.push_back('\n');
     } else {
-        append_panchangam_text(out, request, p,
+        append_panchangam_text(out, request, p, additions,
                                r.zone.kind == ZoneChoice::Kind::offset ? std::string()
                                                                        : zone_shown_name(r.zone));
     }
