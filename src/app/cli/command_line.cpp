@@ -12,6 +12,7 @@
 #include "calendar/gregorian.h"
 #include "json/almanac_output.h"
 #include "cli/batch.h"
+#include "cli/calendar_command.h"
 #include "cli/batch_jobs.h"
 #include "request/dasa_request.h"
 #include "json/json.h"
@@ -280,7 +281,39 @@ int almanac_day(const CommandLine& command) {
 
 const char* program_version() { return "velor " VELOR_VERSION; }
 
+namespace {
+
+// `velor calendar ...`: the arguments as options ("--name value" or
+// "--name=value"), the one that is no option as the period.
+int calendar(int argc, char** argv) {
+    OptionValues options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0) {
+            options.push_back({"period", argument});
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        if (equals != std::string::npos) {
+            options.push_back({argument.substr(2, equals - 2), argument.substr(equals + 1)});
+        } else if (i + 1 < argc) {
+            options.push_back({argument.substr(2), argv[++i]});
+        } else {
+            std::fprintf(stderr, "velor: %s: the option needs a value\n", argument.c_str());
+            return 2;
+        }
+    }
+    const CommandOutput result = run_calendar(options);
+    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+    std::fwrite(result.out.data(), 1, result.out.size(), stdout);
+    if (result.status != 0) return result.status;
+    return flushed(stdout) ? 0 : 1;
+}
+
+}  // namespace
+
 int run_command_line(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "calendar") == 0) return calendar(argc, argv);
     const CommandLineParse parse = parse_command_line(argc, argv);
     if (!parse.error.empty()) {
         std::fprintf(stderr, "%s\n", parse.error.c_str());

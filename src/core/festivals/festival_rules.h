@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 
 namespace velor {
 
@@ -50,5 +51,13 @@ extern const std::array<FestivalRule, festival_count> festival_rules;
 // The index in festival_rules of the rules other rules refer to.
 inline constexpr int maha_shivaratri_rule = 5;
 inline constexpr int masa_sivarathri_rule = 26;
+
+// Which festivals a calendar shows: all, or the annual ones alone.
+enum class FestivalChoice { all, major };
+
+// Whether the rule (an index into festival_rules) is shown under the choice.
+inline bool festival_shown(int rule, FestivalChoice choice) {
+    return choice == FestivalChoice::all || festival_rules[static_cast<std::size_t>(rule)].major;
+}
 
 }  // namespace velor
