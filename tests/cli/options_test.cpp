@@ -119,7 +119,7 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
     const CommandLineParse batch = parse({"--batch", "-"});
     ASSERT_EQ(batch.error, "");
     EXPECT_EQ(batch.command.action, CommandAction::batch);
-    EXPECT_STREQ(batch.command.batch_path, "-");
+    EXPECT_EQ(batch.command.batch_path, "-");
     EXPECT_EQ(batch.command.jobs, 0) << "no --jobs: one per available processor";
     for (const auto& [text, jobs] : {std::pair{"1", 1}, {"8", 8}, {"1024", 1024}}) {
         const CommandLineParse p = parse({"--jobs", text, "--batch", "-"});
@@ -128,6 +128,9 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
     }
     EXPECT_EQ(parse({"--help"}).command.action, CommandAction::help);
     EXPECT_EQ(parse({"--version"}).command.action, CommandAction::version);
+    EXPECT_EQ(parse({"-h"}).command.action, CommandAction::help);
+    EXPECT_EQ(parse({"-h", "stray"}).error,
+              "velor: unexpected argument 'stray'; the values are given with their options, see velor --help");
     EXPECT_EQ(parse({"--date", "1991-09-01", "--help", "--bogus"}).command.action,
               CommandAction::help)
         << "taken as soon as met";
@@ -218,7 +221,7 @@ TEST(CommandLineOptions, TheSvgOptions) {
                "svg", "--svg", "out.svg", "--chart", "north"});
     ASSERT_EQ(cast.error, "");
     EXPECT_EQ(cast.command.format, OutputFormat::svg);
-    EXPECT_STREQ(cast.command.svg_path, "out.svg");
+    EXPECT_EQ(cast.command.svg_path, "out.svg");
     EXPECT_EQ(cast.command.chart, ChartStyle::north);
     EXPECT_EQ(parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"})
                   .command.chart,
@@ -228,7 +231,7 @@ TEST(CommandLineOptions, TheSvgOptions) {
     const CommandLineParse batch = parse({"--chart=south", "--batch", "-", "--svg-dir", "charts"});
     ASSERT_EQ(batch.error, "") << "--svg-dir and --chart go with a batch";
     EXPECT_EQ(batch.command.action, CommandAction::batch);
-    EXPECT_STREQ(batch.command.svg_dir, "charts");
+    EXPECT_EQ(batch.command.svg_dir, "charts");
     EXPECT_EQ(batch.command.chart, ChartStyle::south);
 }
 
@@ -246,6 +249,8 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
     } cases[] = {
         {{"--bogus"}, "velor: unknown option '--bogus'; see velor --help"},
         {{"--bogus=1"}, "velor: unknown option '--bogus'; see velor --help"},
+        {{"--tme", "17:30"}, "velor: unknown option '--tme'; did you mean --time?"},
+        {{"--latitute", "13:05"}, "velor: unknown option '--latitute'; did you mean --latitude?"},
         {{"-d", "1991-09-01"}, "velor: unknown option '-d'; see velor --help"},
         {{"--l", "0"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
@@ -263,7 +268,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
         {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 31"},
         {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
-        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10"},
         {{"--zone", "+5:3"},
          "velor: --zone '+5:3': expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
         {{"--zone", "Asia/Kolkatta"},
