@@ -31,6 +31,8 @@ constexpr CommandSpec commands[] = {
      "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
      "[--format text|json|ics] [--festivals major|all]",
      "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
+    {"config", for_config, "[--no-config]",
+     "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
 };
 
 }  // namespace
