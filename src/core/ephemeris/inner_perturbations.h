@@ -26,6 +26,11 @@ struct InnerTerm {
     double phase;
 };
 
+// Source: the short periodic perturbations of Mercury, Venus and Mars and
+// the long-period terms of Venus and Mars, as programmed in P. Duffett-Smith,
+// Astronomy with your Personal Computer (Cambridge University Press, 2nd ed.
+// 1990), routine PLANS, after J. Meeus, Astronomical Formulae for Calculators
+// (Willmann-Bell).
 namespace inner_series {
 using enum InnerAngle;
 
