@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "velor/velor.h"
+#include <velor/velor.h>
 
 namespace {
 
