@@ -40,11 +40,10 @@
 #include "ephemeris/saturn_perturbations.h"
 #include "ephemeris/sun.h"
 
-// the zodiac: ayanamsas, lagnam, navaamsam, thithi, observer
+// the zodiac: ayanamsas, lagnam, thithi, the observer
 #include "reckoning/ayanamsa.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/lagnam.h"
-#include "reckoning/navaamsam.h"
 #include "reckoning/observer.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
@@ -52,9 +51,11 @@
 
 // the horoscope record
 #include "horoscope/horoscope.h"
+#include "horoscope/motion.h"
 
 // the almanac: sunrise, limbs, the panchangam, Tamil dates
 #include "almanac/apparent_sun.h"
+#include "almanac/birth_panchang.h"
 #include "almanac/instant.h"
 #include "almanac/limb_names.h"
 #include "almanac/limbs.h"
@@ -63,26 +64,34 @@
 #include "almanac/sunrise.h"
 #include "almanac/tamil_almanac.h"
 
-// the dasa periods
+// the dasa systems and their periods
 #include "dasa/dasa_at.h"
 #include "dasa/dasa_lords.h"
+#include "dasa/dasa_system.h"
 #include "dasa/instants.h"
 #include "dasa/vimshottari.h"
 
+// the divisional charts
+#include "vargas/varga.h"
+#include "vargas/varga_table.h"
+
 // entries as people give them, converted to the UT instant
+#include "request/chart_request.h"
 #include "request/dasa_request.h"
 #include "request/entries.h"
 #include "request/request.h"
 #include "request/zone.h"
 
-// velor::render
+// the calendar of a year: festivals, lunar months, day periods
+#include "festivals/almanac_days.h"
+#include "festivals/day_almanac.h"
+#include "festivals/day_periods.h"
+#include "festivals/festival_rules.h"
+#include "festivals/limb_spans.h"
+#include "festivals/lunar_month.h"
+#include "festivals/moon_rise.h"
 
-// JSON outputs
-#include "json/almanac_output.h"
-#include "json/dasa_json.h"
-#include "json/json.h"
-#include "json/json_number.h"
-#include "json/json_text.h"
+// velor::render
 
 // the 60 x 80 page, the printer stream and the dasa table
 #include "report/body_lines.h"
@@ -94,6 +103,7 @@
 #include "report/message_text.h"
 #include "report/notice.h"
 #include "report/page.h"
+#include "report/page_lines.h"
 #include "report/printer.h"
 #include "report/report_formatters.h"
 #include "report/report_page.h"
@@ -110,3 +120,19 @@
 #include "svg/south_chart.h"
 #include "svg/square_text.h"
 #include "svg/xml_text.h"
+
+// JSON outputs
+#include "json/almanac_output.h"
+#include "json/calendar_json.h"
+#include "json/chart_json.h"
+#include "json/dasa_json.h"
+#include "json/day_almanac_output.h"
+#include "json/json.h"
+#include "json/json_number.h"
+#include "json/json_text.h"
+
+// text outputs
+#include "text/calendar_text.h"
+
+// iCalendar files
+#include "ics/calendar_ics.h"
