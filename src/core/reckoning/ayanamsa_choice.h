@@ -61,7 +61,7 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 
 // The same for a longitude on the true equinox of date (the program's Moon):
 // the mean ayanamsa plus the nutation in longitude subtracted. Under velor
-// the program's own ayanamsa alone is subtracted, as the page always has;
+// the program's own ayanamsa alone is subtracted, as the page defines it;
 // tropical leaves the longitude as it is.
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 
