@@ -447,6 +447,33 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
     }
 }
 
+// The horoscope's almanac Tamil date is the almanacs' (Lahiri) in the
+// program's own zodiac, and the chosen zodiac's otherwise; Delta T is 0 in
+// the program's own zodiac and Espenak and Meeus's value in the others.
+// 2024-04-14 at Chennai is Chitthirai 1 in the almanacs (the sankranti of
+// 13 April falls after sunset).
+TEST(CommandLine, TheJsonAlmanacDateAndDeltaT) {
+    const std::vector<std::string> chennai = {"--date", "2024-04-14", "--time", "12:00", "--zone",
+                                              "+05:30", "--longitude", "80.27", "--latitude",
+                                              "13.08", "--format", "json"};
+    const std::string chitthirai_1 =
+        "\"tamil_almanac\":{\"year\":5125,\"year_name\":\"Krodhi\",\"month\":1,"
+        "\"month_name\":\"Chitthirai\",\"day\":1,\"ayanamsa\":";
+    const ProgramRun own = run_velor_with(chennai);
+    expect_success(own, "the program's own zodiac");
+    EXPECT_NE(own.out.find(chitthirai_1 + "\"lahiri\"}"), std::string::npos) << own.out;
+    EXPECT_NE(own.out.find(",\"delta_t_seconds\":0,\"bodies\":"), std::string::npos) << own.out;
+    const ProgramRun raman = run_velor_with(with(chennai, {"--ayanamsa", "raman"}));
+    expect_success(raman, "Raman's zodiac");
+    // Raman's Mesha begins two days before Lahiri's.
+    EXPECT_NE(raman.out.find("\"month_name\":\"Chitthirai\",\"day\":3,\"ayanamsa\":\"raman\"}"),
+              std::string::npos)
+        << raman.out;
+    // Espenak and Meeus's 2005-2050 expression at 2024.3: 74 s (observed 69).
+    EXPECT_NE(raman.out.find(",\"delta_t_seconds\":74,\"bodies\":"), std::string::npos)
+        << raman.out;
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = run_velor_with({"--help"});
     expect_success(help, "--help");

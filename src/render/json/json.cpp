@@ -149,7 +149,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
     append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
                 name_at(year_names, h.year_name_index));
-    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice));
 
     m.key("thithi");
     out.push_back('{');
@@ -163,6 +163,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
 
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
+    m.integer("delta_t_seconds", h.delta_t_seconds);
 
     m.key("bodies");
     out.push_back('[');
