@@ -474,6 +474,25 @@ TEST(CommandLine, TheJsonAlmanacDateAndDeltaT) {
         << raman.out;
 }
 
+// The JSON and the SVG spell "Capricorn" and "Aayilyam"; the page keeps its
+// own texts. 500 BC at Athens has the Moon's sign in Capricorn and Saturn in
+// Aayilyam.
+TEST(CommandLine, TheOutputsBesideThePageSpellTheNames) {
+    const std::vector<std::string> athens = {"--date", "-0500-10-15", "--time", "18:45",
+                                             "--longitude", "23:43", "--latitude", "37:58"};
+    const ProgramRun page = run_velor_with(athens);
+    EXPECT_NE(page.out.find("Capricon(Velor Makaram)"), std::string::npos) << page.out;
+    EXPECT_NE(page.out.find("Aayilyam  28%"), std::string::npos) << page.out;
+    const ProgramRun json = run_velor_with(with(athens, {"--format", "json"}));
+    EXPECT_NE(json.out.find("\"english_sign\":\"Capricorn\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"nakshatra\":\"Aayilyam\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("Capricon"), std::string::npos) << json.out;
+    const ProgramRun svg = run_velor_with(with(athens, {"--format", "svg"}));
+    EXPECT_NE(svg.out.find("Capricorn"), std::string::npos);
+    EXPECT_EQ(svg.out.find("Capricon"), std::string::npos);
+    EXPECT_EQ(svg.out.find("Aayilyam "), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = run_velor_with({"--help"});
     expect_success(help, "--help");

@@ -41,7 +41,7 @@ const char* limb_name(Limb limb, int number) {
     switch (limb) {
         case Limb::thithi: return thithi_name(number);
         case Limb::karana: return karana_name(number);
-        case Limb::nakshatra: return nakshatra_name(number - 1);
+        case Limb::nakshatra: return nakshatra_spelling(number - 1);
         case Limb::yoga: return yoga_names[static_cast<std::size_t>(number - 1)];
         case Limb::pada: return "";
     }

@@ -78,10 +78,10 @@ void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
     b.text("tamil_sign", tamil_sign_name(sign.index));
-    b.text("english_sign", english_sign_name(sign.index));
+    b.text("english_sign", english_sign_spelling(sign.index));
     b.integer("sign_percent", sign.percent);
     b.integer("nakshatra_index", nakshatra.index);
-    b.text("nakshatra", nakshatra_name(nakshatra.index));
+    b.text("nakshatra", nakshatra_spelling(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     out.push_back('}');

@@ -48,13 +48,6 @@ const char* name_at(const std::array<const char*, N>& names, int index) {
     return name_at(names.data(), N, index);
 }
 
-// Without the blanks some names of the tables carry at their end.
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    const std::size_t end = view.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1);
-}
-
 std::string formatted(const char* format, auto... values) {
     char text[160];
     std::snprintf(text, sizeof text, format, values...);
@@ -174,10 +167,10 @@ void append_body_table(std::string& out, const Horoscope& h) {
         const std::array<std::string, 6> cells = {
             std::string(chart_body_code(slot)) + "  " + name_at(body_names, slot),
             longitude_text(body_line_degrees(sidereal)),
-            std::string(tamil_sign_name(sign)) + " (" + english_sign_name(sign) + ")",
-            std::string(trimmed(nakshatra_name(nakshatra.index))),
+            std::string(tamil_sign_name(sign)) + " (" + english_sign_spelling(sign) + ")",
+            std::string(nakshatra_spelling(nakshatra.index)),
             std::to_string(nakshatra.percent / 25 + 1),
-            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_name(navaamsam) + ")"};
+            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_spelling(navaamsam) + ")"};
         out += std::string("<g class=\"body-row\" data-body=\"") + chart_body_code(slot) +
                "\" data-sign=\"" + std::to_string(sign) + "\" data-navaamsam-sign=\"" +
                std::to_string(navaamsam) + "\">\n";
