@@ -27,8 +27,8 @@
 #include "report/printer.h"
 #include "report/run.h"
 
-#ifndef VELOR_VERSION
-#error "VELOR_VERSION is set by the build"
+#if !defined(VELOR_VERSION) || !defined(VELOR_RELEASE)
+#error "VELOR_VERSION and VELOR_RELEASE are set by the build"
 #endif
 
 namespace velor {
@@ -277,7 +277,7 @@ int almanac_day(const CommandLine& command) {
 
 }  // namespace
 
-const char* program_version() { return "velor " VELOR_VERSION; }
+const char* program_version() { return "velor " VELOR_VERSION " (release " VELOR_RELEASE ")"; }
 
 int run_command_line(int argc, char** argv) {
     const CommandLineParse parse = parse_command_line(argc, argv);
