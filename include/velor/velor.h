@@ -22,11 +22,15 @@
 #include "calendar/tamil.h"
 
 // time zones and their history
+#include "zones/posix_rule.h"
+#include "zones/tzif_footer.h"
 #include "zones/zone_choice.h"
+#include "zones/zone_history.h"
 #include "zones/zone_readings.h"
 
 // the Sun, the Moon and the planets
 #include "ephemeris/body_position.h"
+#include "ephemeris/delta_t.h"
 #include "ephemeris/inner_perturbations.h"
 #include "ephemeris/jovian_arguments.h"
 #include "ephemeris/jovian_series.h"
