@@ -47,6 +47,7 @@
 // the zodiac: ayanamsas, lagnam, thithi, the observer
 #include "reckoning/ayanamsa.h"
 #include "reckoning/ayanamsa_choice.h"
+#include "reckoning/body_names.h"
 #include "reckoning/lagnam.h"
 #include "reckoning/observer.h"
 #include "reckoning/sign_names.h"
