@@ -113,14 +113,13 @@ std::string format_problem(const ApiRoute& route, const std::string& named) {
 }
 
 ApiAnswer answer_api(const ApiRoute& route, OptionValues query, std::string_view body) {
+    if (route.run == nullptr)
+        return error_answer(501, std::string(route.path) + ": this build has no such command yet");
     if (std::string problem = query_problem(route, query); !problem.empty())
         return error_answer(400, problem);
     const ApiFormat* format = chosen_format(route, query);
     if (format == nullptr && !route.formats.empty())
         return error_answer(400, format_problem(route, *option_value(query, "format")));
-    if (route.run == nullptr) {
-        return error_answer(501, std::string(route.path) + ": this build has no such command yet");
-    }
     if (format != nullptr && !has_option(query, "format"))
         query.push_back({"format", std::string(format->name)});
     const CommandOutput output = route.run(query, body);
