@@ -122,7 +122,7 @@ ApiAnswer answer_api(const ApiRoute& route, OptionValues query, std::string_view
         return error_answer(400, format_problem(route, *option_value(query, "format")));
     if (format != nullptr && !has_option(query, "format"))
         query.push_back({"format", std::string(format->name)});
-    const CommandOutput output = route.run(query, body);
+    CommandOutput output = route.run(query, body);
     if (output.status == 2) return error_answer(400, last_message(output.err));
     // A batch's status 1 tells of bad lines, which its output holds; a
     // single command's, of a failure while working.
@@ -130,7 +130,7 @@ ApiAnswer answer_api(const ApiRoute& route, OptionValues query, std::string_view
         return error_answer(500, last_message(output.err));
     ApiAnswer answer;
     answer.content_type = format != nullptr ? std::string(format->content_type) : "application/x-ndjson";
-    answer.body = output.out;
+    answer.body = std::move(output.out);
     if (route.formats.empty()) answer.notice = {};  // a batch's messages are in its lines
     else answer.notice = valid_utf8(notices(output.err));
     return answer;
