@@ -268,7 +268,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
         {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 31"},
         {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
-        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10"},
         {{"--zone", "+5:3"},
          "velor: --zone '+5:3': expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
         {{"--zone", "Asia/Kolkatta"},
@@ -330,6 +330,13 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},
         {{"--svg-dir", ""}, "velor: --svg-dir '': expected a directory for the batch's SVG files"},
         {{"--sv", "x"}, "velor: ambiguous option '--sv': --svg, --svg-dir"},
+        {{"--vargas", "D5"}, "velor: --vargas 'D5': expected divisional charts such as D9,D10 (D1 D2 "
+                             "D3 D4 D7 D9 D10 D12 D16 D20 D24 D27 D30 D40 D45 D60) or all"},
+        {{"--vargas", "D9,d9"}, "velor: --vargas 'D9,d9': a chart named twice"},
+        {{"--node", "osculating"},
+         "velor: --node 'osculating': expected mean (the true node is not computed)"},
+        {{"--node", "true"}, "velor: --node 'true': expected mean (the true node is not computed)"},
+        {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},
          "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "

@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_command.h"
+#include "cli/calendar_command.h"
 #include "cli/commands.h"
 #include "cli/horoscope_command.h"
 #include "cli/options.h"
@@ -95,7 +96,36 @@ bool command_word(std::string_view word) {
 
 const char* program_version() { return "velor " VELOR_VERSION; }
 
+namespace {
+
+// `velor calendar ...` until the command table reads a command's plain
+// argument: the arguments as options ("--name value" or "--name=value"),
+// the one that is no option as the period.
+int calendar(int argc, char** argv) {
+    OptionValues options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0) {
+            options.push_back({"period", argument});
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        if (equals != std::string::npos) {
+            options.push_back({argument.substr(2, equals - 2), argument.substr(equals + 1)});
+        } else if (i + 1 < argc) {
+            options.push_back({argument.substr(2), argv[++i]});
+        } else {
+            std::fprintf(stderr, "velor: %s: the option needs a value\n", argument.c_str());
+            return 2;
+        }
+    }
+    return write_command_output(run_calendar(options));
+}
+
+}  // namespace
+
 int run_command_line(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "calendar") == 0) return calendar(argc, argv);
     if (argc > 1 && command_word(argv[1])) {
         const std::span<char* const> rest(argv + 2, argc - 2);
         if (std::strcmp(argv[1], "help") == 0) return help_command(rest);

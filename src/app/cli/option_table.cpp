@@ -20,7 +20,7 @@ constexpr OptionSpec options[] = {
      false, true},
     {"time", "HH:MM", "HH:MM", for_horoscope,
      "local time, hour 0-23, minute 0-59, one or two digits each\n"
-     "(5:30; second 30)",
+     "(5:30; second 30), or HH:MM:SS with the second (5:30:08)",
      false, true},
     {"zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT",
      for_horoscope | for_panchangam | for_dialogue,
@@ -116,6 +116,24 @@ constexpr OptionSpec options[] = {
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
      false, true},
+    {"vargas", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
+     "with --format json or --batch, add the divisional charts\n"
+     "of LIST (D1, D2, D3, D4, D7, D9, D10, D12, D16, D20, D24,\n"
+     "D27, D30, D40, D45, D60, comma-separated) or all: the\n"
+     "sign of every body in each, as the vargas member",
+     true, false},
+    {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
+     "the divisional charts the SVG draws, as for --vargas\n"
+     "(default D1,D9: the rasi and navaamsam charts)",
+     true, false},
+    {"node", "MODEL", "mean", cast_and_batch,
+     "the Moon's node cast as Rahu (Ketu opposite): mean\n"
+     "(default)",
+     true, false},
+    {"script", "SCRIPT", "latin or tamil", cast_and_batch,
+     "the script of the names in the SVG and the JSON: latin\n"
+     "(default) or tamil",
+     true, false},
     {"host", "H", "an IP address such as 127.0.0.1, or a host name", for_serve,
      "the address to listen on (default 127.0.0.1)"},
     {"port", "P", "a number 0 to 65535", for_serve,

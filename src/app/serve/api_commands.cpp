@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/batch_jobs.h"
+#include "cli/calendar_command.h"
 #include "cli/commands.h"
 #include "cli/option_table.h"
 #include "cli/options.h"
@@ -41,6 +42,8 @@ private:
 CommandOutput api_horoscope(const OptionValues& options) { return run_horoscope(options); }
 
 CommandOutput api_panchangam(const OptionValues& options) { return run_panchangam(options); }
+
+CommandOutput api_calendar(const OptionValues& options) { return run_calendar(options); }
 
 CommandOutput api_batch(const OptionValues& options, std::string_view lines) {
     OptionValues with_input{{"batch", "-"}};

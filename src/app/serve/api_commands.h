@@ -16,6 +16,9 @@ CommandOutput api_horoscope(const OptionValues& options);
 // The almanac of a day, as `velor --panchangam ...` writes it.
 CommandOutput api_panchangam(const OptionValues& options);
 
+// A year's or a month's calendar, as `velor calendar` writes it.
+CommandOutput api_calendar(const OptionValues& options);
+
 // A batch of the lines in `lines`, as `velor --batch - [options]` writes it
 // for those lines on its standard input, worked on in this thread.
 CommandOutput api_batch(const OptionValues& options, std::string_view lines);

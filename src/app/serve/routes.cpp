@@ -17,10 +17,12 @@ constexpr ApiFormat page_formats[] = {{"page", text_type}, {"printer", "applicat
 constexpr ApiFormat dasa_formats[] = {{"dasa", text_type}};
 constexpr ApiFormat panchangam_formats_[] = {{"json", json_type}, {"text", text_type}};
 constexpr ApiFormat json_only[] = {{"json", json_type}};
-constexpr ApiFormat calendar_formats[] = {{"json", json_type}, {"ics", "text/calendar; charset=utf-8"}};
+constexpr ApiFormat calendar_formats[] = {
+    {"json", json_type}, {"text", text_type}, {"ics", "text/calendar; charset=utf-8"}};
 
 CommandOutput horoscope(const OptionValues& options, std::string_view) { return api_horoscope(options); }
 CommandOutput panchangam(const OptionValues& options, std::string_view) { return api_panchangam(options); }
+CommandOutput calendar(const OptionValues& options, std::string_view) { return api_calendar(options); }
 CommandOutput batch(const OptionValues& options, std::string_view body) { return api_batch(options, body); }
 
 constexpr ApiRoute routes[] = {
@@ -38,7 +40,7 @@ constexpr ApiRoute routes[] = {
      "places whose names start with the text, the bytes of velor places"},
     {"/api/v1/match", "GET", for_match, json_only, nullptr,
      "the matching of two births, the bytes of velor match"},
-    {"/api/v1/calendar", "GET", for_calendar, calendar_formats, nullptr,
+    {"/api/v1/calendar", "GET", for_calendar, calendar_formats, calendar,
      "a month's calendar, the bytes of velor calendar"},
     {"/api/v1/batch", "POST", for_batch, {}, batch,
      "one horoscope per line of the body, the bytes of velor --batch -"},

@@ -286,6 +286,19 @@ function showAnswer(holder, text) {
   let data;
   try { data = JSON.parse(text); } catch (e) { data = text; }
   const list = document.createElement("dl");
+  if (Array.isArray(data) && data.length > 0 && typeof data[0] === "object") {
+    const table = document.createElement("table");
+    const columns = Object.keys(data[0]);
+    const head = table.createTHead().insertRow();
+    for (const column of columns) head.appendChild(document.createElement("th")).textContent = column.replace(/_/g, " ");
+    const rows = table.createTBody();
+    for (const item of data) {
+      const row = rows.insertRow();
+      for (const column of columns) cell(row, renderValue(item[column]));
+    }
+    holder.appendChild(table);
+    return;
+  }
   const pairs = typeof data === "object" && data !== null && !Array.isArray(data)
     ? Object.entries(data) : [["", data]];
   definitions(list, pairs.map(([k, v]) => [k.replace(/_/g, " "), renderValue(v)]));
@@ -294,7 +307,8 @@ function showAnswer(holder, text) {
 
 async function showMonth(event) {
   event.preventDefault();
-  const params = entries($("month"), ["month", "zone", "longitude", "latitude"]);
+  const params = entries($("month"), ["zone", "longitude", "latitude"]);
+  params.period = $("month").elements.month.value;
   try {
     showAnswer($("month-result"), await api("/api/v1/calendar", params));
     showError("month-error", null);
