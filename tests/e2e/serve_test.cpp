@@ -94,7 +94,9 @@ protected:
                      const std::string& content_type) {
         const Response response = get(server_.port, path + query_of(options));
         std::vector<std::string> arguments = arguments_of(options);
-        cli.insert(cli.begin(), arguments.begin(), arguments.end());
+        // After the command word, where there is one.
+        const bool command_word = !cli.empty() && cli.front().rfind("--", 0) != 0;
+        cli.insert(cli.begin() + (command_word ? 1 : 0), arguments.begin(), arguments.end());
         const ProgramRun run = run_velor_with(cli);
         ASSERT_EQ(run.status, 0) << run.err;
         ASSERT_EQ(response.status, 200) << path << query_of(options) << "\n" << response.body;
@@ -119,6 +121,11 @@ TEST_F(Serve, BodiesAreTheCommandLinesBytes) {
         expect_same("/api/v1/page", birth, {}, "text/plain; charset=utf-8");
     }
     expect_same("/api/v1/dasa", births[5], {"--format", "dasa"}, "text/plain; charset=utf-8");
+    const Options month = {{"period", "2026-12"}, {"longitude", "80:16"}, {"latitude", "13:05"},
+                           {"zone", "Asia/Kolkata"}};
+    expect_same("/api/v1/calendar", month, {"calendar", "--format", "json"}, "application/json");
+    expect_same("/api/v1/calendar", with(month, {{"format", "text"}, {"festivals", "major"}}), {"calendar"},
+                "text/plain; charset=utf-8");
     for (const Options& birth : {births[0], births[1], births[4]}) {
         Options day;
         for (const auto& option : birth)
