@@ -55,7 +55,7 @@ std::string vasya_list(int sign) {
     std::string text;
     for (int s = 1; s <= sign_count; ++s) {
         if ((sign_of(sign).vasya_signs & sign_bit(s)) == 0) continue;
-        if (!text.empty()) text += " and ";
+        if (!text.empty()) text += ", ";
         text += sign_name(s);
     }
     return text;
@@ -80,8 +80,8 @@ std::string yoni_name(const StarTraits& star) {
 
 std::string rajju_name(const StarTraits& star) {
     std::string text(rajju_parts[at(star.rajju)]);
-    if (star.way == RajjuWay::ascending) text += ", ascending";
-    if (star.way == RajjuWay::descending) text += ", descending";
+    if (star.way == RajjuWay::ascending) text += " (ascending)";
+    if (star.way == RajjuWay::descending) text += " (descending)";
     return text;
 }
 
@@ -119,8 +119,8 @@ std::string porutham_detail(const StarMatch& m, PoruthamKind kind) {
                    halves_text(lords_pair_halves(gl, bl)) + " of 5";
         }
         case PoruthamKind::vasyam:
-            return "boy " + std::string(sign_name(m.boy_sign)) + "; vasya to " +
-                   std::string(sign_name(m.girl_sign)) + ": " + vasya_list(m.girl_sign);
+            return std::string(sign_name(m.girl_sign)) + " to " + std::string(sign_name(m.boy_sign)) +
+                   " (vasya: " + vasya_list(m.girl_sign) + ")";
         case PoruthamKind::rajju: return pair_text(rajju_name(g), rajju_name(b));
         case PoruthamKind::vedhai:
             return std::string(star_name(m.girl.star)) + " and " +

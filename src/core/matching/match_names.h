@@ -13,8 +13,8 @@ std::string_view star_name(int star);
 // The sign's Tamil name, sign 1..12.
 std::string_view sign_name(int sign);
 
-// The names the JSON and the text use: "deva", "male horse", "foot,
-// ascending" (the head stars' part alone), "adi", "Mars", "kshatriya",
+// The names the JSON and the text use: "deva", "male horse", "foot
+// (ascending)" (the head stars' part alone), "adi", "Mars", "kshatriya",
 // "chatushpada".
 std::string_view gana_name(Gana gana);
 std::string_view animal_name(Animal animal);
