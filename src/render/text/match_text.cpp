@@ -73,11 +73,11 @@ std::string match_text(const MatchReading& reading) {
            "\n";
     if (!reading.ayanamsa.empty())
         out += "Births cast in the " + std::string(reading.ayanamsa) + " zodiac\n";
-    out += "\n" + padded("Porutham", 16) + padded("Result", 12) + "Detail\n";
+    out += "\n" + padded("Porutham", 16) + padded("Result", 13) + "Detail\n";
     for (int k = 0; k < porutham_count; ++k) {
         const auto kind = static_cast<PoruthamKind>(k);
         out += padded(porutham_title(kind), 16) +
-               padded(result_words(m.poruthams[static_cast<std::size_t>(k)]), 12) +
+               padded(result_words(m.poruthams[static_cast<std::size_t>(k)]), 13) +
                porutham_detail(m, kind) + "\n";
     }
     out += "Matched " + halves_text(m.matched_halves) + " of 10 (a medium counts half): " +
