@@ -20,7 +20,7 @@ CommandOutput run(const OptionValues& options) { return run_match(options); }
 OptionValues births(const std::string& zone = "+05:30") {
     return {{"girl-date", "1991-09-01"},  {"girl-time", "17:30"},  {"girl-zone", zone},
             {"girl-longitude", "80:16"},  {"girl-latitude", "13:05"}, {"boy-date", "1988-02-14"},
-            {"boy-time", "6:05"},         {"boy-zone", "+05:30"},  {"boy-longitude", "78.12E"},
+            {"boy-time", "6:05:40"},      {"boy-zone", "+05:30"},  {"boy-longitude", "78.12E"},
             {"boy-latitude", "9:55N"}};
 }
 
@@ -132,10 +132,11 @@ std::string horoscope_json(const std::string& date, const std::string& time,
                            const std::string& zone, const std::string& lon, const std::string& lat) {
     HoroscopeRequest r;
     r.local = parse_date(date).value;
+    r.local.second = 30;  // as the horoscope's entries set it
     const CalendarTime t = parse_time(time, r.local).value;
     r.local.hour = t.hour;
     r.local.minute = t.minute;
-    r.local.second = 30;
+    r.local.second = t.second;
     const ZoneParse z = parse_zone_choice(zone);
     r.zone = z.value;
     r.zone_minutes = z.value.offset_minutes;
@@ -156,7 +157,7 @@ TEST(MatchCommand, BirthFormTakesTheHoroscopesMoonAndSigns) {
         }());
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string girl = horoscope_json("1991-09-01", "17:30", zone, "80:16", "13:05");
-        const std::string boy = horoscope_json("1988-02-14", "6:05", "+05:30", "78.12E", "9:55N");
+        const std::string boy = horoscope_json("1988-02-14", "6:05:40", "+05:30", "78.12E", "9:55N");
         for (const auto& [who, json] : {std::pair{"girl", girl}, std::pair{"boy", boy}}) {
             // The bodies by code: MO's nakshatra and degrees give star and pada.
             const auto body = [&](const char* code, const std::string& member) {

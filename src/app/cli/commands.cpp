@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/batch_command.h"
+#include "cli/match_command.h"
 #include "cli/options.h"
 
 namespace velor {
@@ -25,6 +26,14 @@ constexpr CommandSpec commands[] = {
      "the almanac of a day, as velor --panchangam ... writes it", run_panchangam, nullptr},
     {"batch", for_batch, "--batch FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
      "one horoscope per line of a file, as velor --batch ... casts them", nullptr, stream_batch},
+    {"match", for_match,
+     "--girl-star STAR --boy-star STAR [--format text|json|svg]\n"
+     "--girl-date YYYY-MM-DD --girl-time HH:MM [--girl-zone ZONE]\n"
+     "--girl-longitude ANGLE --girl-latitude ANGLE (the same with\n"
+     "--boy-) [--ayanamsa NAME] [--format text|json|svg]\n"
+     "--table --girl-star STAR [--format text|json]",
+     "porutham: a girl's and a boy's stars or births matched",
+     run_match, nullptr},
 };
 
 }  // namespace

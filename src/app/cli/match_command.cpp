@@ -66,6 +66,7 @@ std::string read_birth_field(PersonEntry& p, std::size_t field, std::string_view
             problem = time.problem;
             r.local.hour = time.value.hour;
             r.local.minute = time.value.minute;
+            r.local.second = time.value.second;
             p.time_text = value;
             break;
         }
