@@ -71,7 +71,8 @@ constexpr OptionSpec options[] = {
      "program's own, the horoscope's default), lahiri (the\n"
      "panchangam's default), raman, krishnamurti, fagan-bradley,\n"
      "tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
-     "at 0h UT of a date); alone, it starts the dialogue in it",
+     "at 0h UT of a date), in any case; chitrapaksha is lahiri\n"
+     "and kp krishnamurti; alone, it starts the dialogue in it",
      true, true},
     {"panchangam", "", "", for_panchangam,
      "the almanac of the local date --date at the place:\n"

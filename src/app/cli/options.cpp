@@ -274,9 +274,9 @@ const char* read_setting(int code, const std::string& value, CommandLine& comman
             return "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
                    "tropical or user:YYYY-MM-DD:DEGREES";
         case option_sunrise:
-            if (value == "hindu") {
+            if (same_letters(value, "hindu")) {
                 command.request.sunset = SunriseDefinition::hindu;
-            } else if (value == "visible") {
+            } else if (same_letters(value, "visible")) {
                 command.request.sunset = SunriseDefinition::visible;
             } else {
                 return "expected hindu or visible";
@@ -312,9 +312,9 @@ const char* read_setting(int code, const std::string& value, CommandLine& comman
             command.svg_dir = value;
             return value.empty() ? "expected a directory for the batch's SVG files" : nullptr;
         case option_chart:
-            if (value == "south") {
+            if (same_letters(value, "south")) {
                 command.chart = ChartStyle::south;
-            } else if (value == "north") {
+            } else if (same_letters(value, "north")) {
                 command.chart = ChartStyle::north;
             } else {
                 return "expected south or north";
