@@ -141,13 +141,12 @@ void append_footer(std::string& out, const MatchReading& reading) {
     const auto chevvai = [&](std::string_view who, const MatchPerson& p) {
         if (!p.by_birth) return;
         static constexpr const char* references[] = {"Lagnam", "Moon", "Venus"};
-        std::string text = std::string("Chevvai dosham, ") + std::string(who) + ":";
+        std::string text = "Chevvai dosham, " + std::string(who) + ": Mars in house";
         for (std::size_t i = 0; i < 3; ++i) {
-            text += std::string(i > 0 ? ";" : "") + " from " + references[i] + " house " +
-                    std::to_string(p.chevvai.mars_house[i]) +
-                    (p.chevvai.dosham[i] ? " dosham" : " none");
+            text += std::string(i > 0 ? "," : "") + " " + std::to_string(p.chevvai.mars_house[i]) +
+                    " from " + references[i] + (p.chevvai.dosham[i] ? " (dosham)" : " (none)");
         }
-        text_line(out, margin, y, 15.0, text, " class=\"chevvai\"");
+        text_line(out, margin, y, 14.0, text, " class=\"chevvai\"");
         y += 24.0;
     };
     chevvai("girl", reading.girl);
