@@ -32,6 +32,8 @@ constexpr CommandSpec commands[] = {
      "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
      "[--format text|json|ics] [--festivals major|all]",
      "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
+    {"config", for_config, "[--no-config]",
+     "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
     {"match", for_match,
      "--girl-star STAR --boy-star STAR [--format text|json|svg]\n"
      "--girl-date YYYY-MM-DD --girl-time HH:MM [--girl-zone ZONE]\n"

@@ -32,7 +32,7 @@ constexpr OptionSpec options[] = {
      "at that time comes from its history (daylight saving and\n"
      "war time included); or LMT, the local mean time of the\n"
      "longitude. Default +00:00 (the time is UT)",
-     true, true},
+     true, true, "+00:00 (UT)"},
     {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "east positive, -180 to 180 degrees", false, true},
     {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
@@ -73,7 +73,7 @@ constexpr OptionSpec options[] = {
      "tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
      "at 0h UT of a date), in any case; chitrapaksha is lahiri\n"
      "and kp krishnamurti; alone, it starts the dialogue in it",
-     true, true},
+     true, true, "velor (lahiri for the panchangam and the calendar)"},
     {"panchangam", "", "", for_panchangam,
      "the almanac of the local date --date at the place:\n"
      "sunrise, sunset, vara, thithi, nakshatra, yoga, karana\n"
@@ -84,8 +84,10 @@ constexpr OptionSpec options[] = {
      "hindu (default: the centre of the Sun on the horizon, no\n"
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
-     true, true},
+     true, true, "hindu"},
     {"help", "", "", for_every, "show this help", false, true},
+    {"no-config", "", "", for_every,
+     "read no settings file (see velor config)", false, false},
     {"version", "", "", for_every, "show the program name and version", false, true},
     {"dasa", "", "", for_horoscope,
      "the Vimshottari dasa from the Moon's sidereal longitude:\n"
@@ -96,11 +98,11 @@ constexpr OptionSpec options[] = {
     {"dasa-depth", "N", "1, 2 or 3", for_horoscope,
      "1 mahadasas, 2 (default) and antardasas, 3 and\n"
      "pratyantardasas",
-     true, true},
+     true, true, "2"},
     {"dasa-year", "DAYS", "365.25, 365.2422, 365.256363 or 360", for_horoscope,
      "the year of the dasa: 365.25 (default), 365.2422,\n"
      "365.256363 or 360 days",
-     true, true},
+     true, true, "365.25"},
     {"dasa-at", "DATE", "YYYY-MM-DD", for_horoscope,
      "also name the periods running at 00:00 local time of DATE,\n"
      "YYYY-MM-DD, any four-digit year (in JSON dasa_at)",
@@ -115,7 +117,7 @@ constexpr OptionSpec options[] = {
      "the SVG charts' style: south (default, the fixed square,\n"
      "Meenam top left) or north (the diamond, Lagnam's house on\n"
      "top)",
-     true, true},
+     true, true, "south"},
     {"fold", "WHICH", "earlier or later", cast_and_batch | for_dialogue,
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
@@ -129,15 +131,15 @@ constexpr OptionSpec options[] = {
     {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
      "the divisional charts the SVG draws, as for --vargas\n"
      "(default D1,D9: the rasi and navaamsam charts)",
-     true, false},
+     true, false, "D1,D9"},
     {"node", "MODEL", "mean", cast_and_batch,
      "the Moon's node cast as Rahu (Ketu opposite): mean\n"
      "(default)",
-     true, false},
+     true, false, "mean"},
     {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
      "(default) or tamil",
-     true, false},
+     true, false, "latin"},
     {"period", "YYYY[-MM]", "a year YYYY or a month YYYY-MM", for_calendar,
      "the year or the month of the calendar (the plain argument\n"
      "of velor calendar)",
@@ -145,7 +147,7 @@ constexpr OptionSpec options[] = {
     {"festivals", "WHICH", "major or all", for_calendar,
      "the calendar's festivals: all (default: the festivals and\n"
      "the vratha days) or major",
-     true, false},
+     true, false, "all"},
     {"girl-star", "STAR", matching_star_form, for_match,
      "match: the girl's Moon star, 1-27 or its name in any case\n"
      "(Aswini to Revathi), optionally :PADA 1-4 (rohini:2);\n"

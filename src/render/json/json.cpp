@@ -79,10 +79,10 @@ void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
     b.text("tamil_sign", tamil_sign_name(sign.index));
-    b.text("english_sign", english_sign_name(sign.index));
+    b.text("english_sign", english_sign_spelling(sign.index));
     b.integer("sign_percent", sign.percent);
     b.integer("nakshatra_index", nakshatra.index);
-    b.text("nakshatra", nakshatra_name(nakshatra.index));
+    b.text("nakshatra", nakshatra_spelling(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     append_body_motion_json(b, h, label.slot);
@@ -151,7 +151,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
     append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
                 name_at(year_names, h.year_name_index));
-    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice));
 
     m.key("thithi");
     out.push_back('{');
@@ -166,6 +166,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     append_birth_panchang_json(m, h, request.zone_minutes);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
+    m.integer("delta_t_seconds", h.delta_t_seconds);
 
     m.key("bodies");
     out.push_back('[');
