@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/option_table.h"
 #include "report/message_text.h"
 
@@ -52,6 +53,17 @@ Lookup look_up(std::string_view written, unsigned commands) {
             names += spec->name;
         }
         found.problem = "velor: ambiguous option " + quote("--" + std::string(written)) + ": " + names;
+        return found;
+    }
+    // An option of other commands only.
+    if (const OptionSpec* other = find_option(written); other != nullptr) {
+        std::string owners;
+        for (const CommandSpec& command : command_table()) {
+            if ((other->commands & command.bit) == 0) continue;
+            if (!owners.empty()) owners += " or ";
+            owners += "velor " + std::string(command.name);
+        }
+        found.problem = "velor: --" + std::string(written) + " goes with " + owners;
         return found;
     }
     // The closest name within two edits, if one is closest.

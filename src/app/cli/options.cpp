@@ -345,7 +345,8 @@ std::string horoscope_problem(CommandLine& command, const Seen& seen, const Entr
 }
 
 // The checks once every option is read, and the command they make.
-std::string command_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts) {
+std::string command_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts,
+                            unsigned commands) {
     if (seen.flags[option_jobs] && command.action != CommandAction::batch)
         return "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
     if (seen.flags[option_format]) {
@@ -378,7 +379,8 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
     }
     // --zone or --ayanamsa alone (--zone with --fold or not): the dialogue, in
     // that zone's clock and that zodiac.
-    bool only_dialogue = seen.flags[option_zone] || seen.flags[option_ayanamsa];
+    bool only_dialogue =
+        (commands & for_dialogue) != 0 && (seen.flags[option_zone] || seen.flags[option_ayanamsa]);
     for (const NamedCode& named : option_codes) {
         if (named.code != option_zone && named.code != option_fold && named.code != option_ayanamsa &&
             seen.flags[named.code])
@@ -397,7 +399,7 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
 std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
 
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error,
-                              std::string_view asked) {
+                              std::string_view asked, unsigned commands) {
     CommandLineParse parse;
     CommandLine& command = parse.command;
     command.request.local.second = 30;  // as the dialogue sets it
@@ -429,7 +431,7 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         command.action = asked == "help" ? CommandAction::help : CommandAction::version;
         return parse;
     }
-    parse.error = command_problem(command, seen, texts);
+    parse.error = command_problem(command, seen, texts, commands);
     return parse;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cli/command_io.h"
+#include "cli/option_table.h"
 
 #include "request/dasa_request.h"
 #include "request/request.h"
@@ -61,9 +62,11 @@ CommandLineParse parse_command_line(int argc, char** argv);
 // --longitude, --latitude and --zone, and --format text or json.
 // split_error, the problem that ended the splitting of the arguments, is
 // told after a problem with an option read before it; asked, "help" or
-// "version" when one of them was given.
+// "version" when one of them was given. Without for_dialogue in commands
+// (option_table's CommandBit), --zone or --ayanamsa alone is a horoscope
+// missing its entries.
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error = {},
-                              std::string_view asked = {});
+                              std::string_view asked = {}, unsigned commands = for_no_command);
 
 // A value as an error message shows it: in single quotes, control characters
 // (C0, DEL and C1) written as \xNN so that the message stays on its one line
