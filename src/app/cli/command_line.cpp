@@ -61,6 +61,20 @@ int help_command(std::span<char* const> arguments) {
     return write_text(command_usage_text(*command));
 }
 
+// The arguments before the first option, joined by spaces into one
+// "--text=WORDS" in their place; empty when there are none.
+std::string leading_words_as_text(std::vector<char*>& held) {
+    std::size_t words = 0;
+    std::string text = "--text=";
+    while (words < held.size() && held[words][0] != '-') {
+        if (words > 0) text += ' ';
+        text += held[words++];
+    }
+    if (words == 0) return {};
+    held.erase(held.begin(), held.begin() + static_cast<long>(words));
+    return text;
+}
+
 // `velor NAME [options]`: the options of that command split and run.
 int run_named_command(const CommandSpec& command, std::span<char* const> arguments) {
     std::vector<char*> held(arguments.begin(), arguments.end());
@@ -69,6 +83,10 @@ int run_named_command(const CommandSpec& command, std::span<char* const> argumen
     if (command.name == "batch" && !held.empty() &&
         (held[0][0] != '-' || std::strcmp(held[0], "-") == 0))
         held.insert(held.begin(), batch_option);
+    // `velor places São Paulo`: the words before the first option are the text.
+    std::string place_text;
+    if (command.name == "places") place_text = leading_words_as_text(held);
+    if (!place_text.empty()) held.insert(held.begin(), place_text.data());
     const ArgumentSplit split = split_arguments(held, command.bit);
     if (split.error.empty() && split.asked == "help") return write_text(command_usage_text(command));
     if (split.error.empty() && split.asked == "version")

@@ -6,6 +6,7 @@
 
 #include "cli/batch_command.h"
 #include "cli/options.h"
+#include "cli/places_command.h"
 
 namespace velor {
 namespace {
@@ -25,6 +26,8 @@ constexpr CommandSpec commands[] = {
      "the almanac of a day, as velor --panchangam ... writes it", run_panchangam, nullptr},
     {"batch", for_batch, "--batch FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
      "one horoscope per line of a file, as velor --batch ... casts them", nullptr, stream_batch},
+    {"places", for_places, "TEXT [--format text|json]",
+     "the atlas's places of a name, the most populous first", run_places, nullptr},
 };
 
 }  // namespace

@@ -76,6 +76,7 @@ std::string horoscope_text(const CommandLine& command, const Run& run, const Das
 
 CommandOutput cast_horoscope_command(const CommandLine& command) {
     CommandOutput output;
+    if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         output.err += "velor: " + notice + "\n";
     Run run;
@@ -129,6 +130,7 @@ CommandOutput panchangam_command(const CommandLine& command) {
     request.sunrise = r.sunset;
     const Panchangam p = panchangam(request);
     CommandOutput output;
+    if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (command.format == OutputFormat::json) {
         append_panchangam_json(output.out, request, p);
         output.out.push_back('\n');

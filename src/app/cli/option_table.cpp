@@ -39,9 +39,16 @@ constexpr OptionSpec options[] = {
      "decimal degrees (80.27), or any with E/W or N/S after it\n"
      "instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)",
      false, true},
+    {"place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_horoscope | for_panchangam,
+     "the place by name from the atlas (GeoNames): its\n"
+     "longitude, latitude and zone, each unless given beside\n"
+     "it; NAME, NAME, COUNTRY-CODE or NAME, DIVISION (accents\n"
+     "and case ignored; see velor places)",
+     true, false},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
-    {"format", "FORMAT", "page, printer, json, dasa or svg", for_horoscope | for_panchangam,
+    {"format", "FORMAT", "page, printer, json, dasa or svg", for_horoscope | for_panchangam | for_places,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
      "(the dasa table alone) or svg (the rasi and navaamsam\n"
@@ -81,6 +88,10 @@ constexpr OptionSpec options[] = {
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
      true, true},
+    {"text", "TEXT", "a place's name", for_places,
+     "with places, the name to look up (or the words after\n"
+     "places): NAME, NAME, COUNTRY-CODE or NAME, DIVISION",
+     false, false},
     {"help", "", "", for_every, "show this help", false, true},
     {"version", "", "", for_every, "show the program name and version", false, true},
     {"dasa", "", "", for_horoscope,

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_jobs.h"
 #include "cli/option_table.h"
+#include "cli/place_option.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -36,6 +37,7 @@ enum OptionCode : int {
     option_svg_dir = 'S',
     option_chart = 'c',
     option_fold = 'F',
+    option_place = 'L',
 };
 
 // The option codes by long name, in the option table's order.
@@ -55,7 +57,7 @@ constexpr NamedCode option_codes[] = {
     {"dasa-depth", option_dasa_depth}, {"dasa-year", option_dasa_year},
     {"dasa-at", option_dasa_at},   {"svg", option_svg},
     {"svg-dir", option_svg_dir},   {"chart", option_chart},
-    {"fold", option_fold},
+    {"fold", option_fold},         {"place", option_place},
 };
 
 int code_of(std::string_view name) {
@@ -102,7 +104,7 @@ bool single_horoscope_option(int code) {
 
 // What --panchangam, the almanac of a whole day, takes besides itself.
 bool panchangam_option(int code) {
-    return code == option_date || code == option_zone || code == option_longitude ||
+    return code == option_date || code == option_zone || code == option_longitude || code == option_place ||
            code == option_latitude || code == option_format || code == option_ayanamsa ||
            code == option_sunrise || code == option_panchangam;
 }
@@ -120,7 +122,7 @@ std::string value_error(int code, std::string_view value, const char* problem) {
 
 // The texts of the entries whose problems are told together.
 struct EntryTexts {
-    std::string_view date, time, zone = "+00:00", format;
+    std::string_view date, time, zone = "+00:00", format, place;
 };
 
 std::string format_problem(bool panchangam) {
@@ -203,6 +205,9 @@ const char* read_entry(int code, const std::string& value, HoroscopeRequest& req
             request.latitude_degrees = angle.value;
             return angle.problem;
         }
+        case option_place:
+            texts.place = value;
+            return nullptr;
         case option_name: {
             const char* problem = name_problem(value);
             if (problem == nullptr) set_request_name(request, value);
@@ -430,6 +435,14 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
     if (!asked.empty()) {
         command.action = asked == "help" ? CommandAction::help : CommandAction::version;
         return parse;
+    }
+    if (seen.flags[option_place]) {
+        const PlaceOverrides given{seen.flags[option_longitude], seen.flags[option_latitude],
+                                   seen.flags[option_zone]};
+        parse.error = apply_place_option(texts.place, given, command.request, command.place_note);
+        if (!parse.error.empty()) return parse;
+        seen.flags[option_longitude] = seen.flags[option_latitude] = true;
+        if (!given.zone) texts.zone = command.request.atlas_place.zone;
     }
     parse.error = command_problem(command, seen, texts, commands);
     return parse;

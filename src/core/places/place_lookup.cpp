@@ -68,8 +68,9 @@ bool leads(const Place& first, const Place& second) {
     return first.population > 0 && first.population >= place_population_lead * second.population;
 }
 
-// The shortest text that finds the place alone among the atlas's places.
-std::string written_form(const Atlas& atlas, const Place& place) {
+}  // namespace
+
+std::string written_place(const Atlas& atlas, const Place& place) {
     if (place.name.find(',') == std::string::npos) {
         std::vector<std::string> forms = {place.name, place.name + ", " + place.country};
         if (!place.division.empty()) {
@@ -85,11 +86,13 @@ std::string written_form(const Atlas& atlas, const Place& place) {
     return "geonames:" + std::to_string(place.geonames_id);
 }
 
+namespace {
+
 std::vector<PlaceCandidate> candidates_of(const Atlas& atlas, const std::vector<Place>& places) {
     std::vector<PlaceCandidate> candidates;
     for (const Place& place : places) {
         if (candidates.size() == place_candidates_shown) break;
-        candidates.push_back(PlaceCandidate{place, written_form(atlas, place)});
+        candidates.push_back(PlaceCandidate{place, written_place(atlas, place)});
     }
     return candidates;
 }

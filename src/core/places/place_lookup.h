@@ -34,6 +34,10 @@ struct PlaceMatches {
 };
 PlaceMatches find_places(const Atlas& atlas, std::string_view text);
 
+// The shortest text that finds the place alone: its name, then with its
+// country code, its division, or both; "geonames:ID" when none does.
+std::string written_place(const Atlas& atlas, const Place& place);
+
 // One place offered in place of a name that was not taken, and a text that
 // names that place alone ("Springfield, Illinois"; "geonames:ID" when no
 // shorter text does).
