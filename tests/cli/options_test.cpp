@@ -268,7 +268,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
         {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 31"},
         {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
-        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10"},
         {{"--zone", "+5:3"},
          "velor: --zone '+5:3': expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
         {{"--zone", "Asia/Kolkatta"},

@@ -14,6 +14,7 @@
 #include "report/dasa_table.h"
 #include "report/page_lines.h"
 #include "report/printer.h"
+#include "report/notice.h"
 #include "report/request_cast.h"
 #include "report/run.h"
 #include "request/dasa_request.h"
@@ -47,27 +48,35 @@ int print_page_telling(const Page& page, std::string& err) {
     return status;
 }
 
-// The output of one horoscope in the format asked for.
-std::string horoscope_text(const CommandLine& command, const Run& run, const DasaReading& dasa) {
+// Whether the output needs the page: its own formats, and --print.
+bool page_written(const CommandLine& command) {
+    return command.print || command.format == OutputFormat::page ||
+           command.format == OutputFormat::printer;
+}
+
+// The output of one horoscope in the format asked for; the page is read
+// only when page_written.
+std::string horoscope_text(const CommandLine& command, const Horoscope& horoscope, const Page& page,
+                           const DasaReading& dasa) {
     const int zone = command.request.zone_minutes;
     switch (command.format) {
         case OutputFormat::page: {
-            std::string text = page_lines(run.page);
+            std::string text = page_lines(page);
             if (command.dasa.wanted) text += '\n' + dasa_text(dasa, zone);
             return text;
         }
         case OutputFormat::dasa: return dasa_text(dasa, zone);
-        case OutputFormat::printer: return std::string(page_text(run.page));
+        case OutputFormat::printer: return std::string(page_text(page));
         case OutputFormat::text: return {};  // the panchangam's only
         case OutputFormat::json: {
             std::string text;
-            append_horoscope_json(text, command.request, run.horoscope,
+            append_horoscope_json(text, command.request, horoscope,
                                   request_tamil_almanac(command.request),
                                   command.dasa.wanted ? &dasa : nullptr);
             text.push_back('\n');
             return text;
         }
-        case OutputFormat::svg: return request_svg(command.request, run.horoscope, command.chart);
+        case OutputFormat::svg: return request_svg(command.request, horoscope, command.chart);
     }
     return {};
 }
@@ -79,8 +88,14 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
     if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         output.err += "velor: " + notice + "\n";
+    // One record, read by every output; the page is composed around it only
+    // when it is written.
     Run run;
-    if (!cast_request(command.request, run)) {
+    const Horoscope horoscope = cast_record(command.request);
+    const bool unaltered = page_written(command)
+                               ? compose_request_page(command.request, horoscope, run)
+                               : texts_unaltered(banner_line, closing_notice);
+    if (!unaltered) {
         output.err += "velor: the banner line or the closing notice has been altered\n";
         output.status = 1;
         return output;
@@ -89,7 +104,7 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
     // before anything reaches standard output.
     if (!command.svg_path.empty()) {
         const std::string problem = write_svg_file(
-            command.svg_path, request_svg(command.request, run.horoscope, command.chart));
+            command.svg_path, request_svg(command.request, horoscope, command.chart));
         if (!problem.empty()) {
             output.err += "velor: --svg " + quoted(command.svg_path) + ": " + problem + "\n";
             output.status = 2;
@@ -98,10 +113,10 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
     }
     DasaReading dasa;
     if (command.dasa.wanted) {
-        dasa = read_dasa(horoscope_sidereal_moon(run.horoscope), run.horoscope.now,
+        dasa = read_dasa(horoscope_sidereal_moon(horoscope), horoscope.now,
                          command.request.zone_minutes, command.dasa);
     }
-    output.out = horoscope_text(command, run, dasa);
+    output.out = horoscope_text(command, horoscope, run.page, dasa);
     if (command.print && print_page_telling(run.page, output.err) != 0) output.status = 1;
     return output;
 }

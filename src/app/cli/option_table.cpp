@@ -20,7 +20,7 @@ constexpr OptionSpec options[] = {
      false, true},
     {"time", "HH:MM", "HH:MM", for_horoscope,
      "local time, hour 0-23, minute 0-59, one or two digits each\n"
-     "(5:30; second 30)",
+     "(5:30; second 30), or HH:MM:SS with the second (5:30:08)",
      false, true},
     {"zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT",
      for_horoscope | for_panchangam | for_dialogue,

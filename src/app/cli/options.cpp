@@ -174,6 +174,7 @@ const char* read_entry(int code, const std::string& value, HoroscopeRequest& req
             const auto time = parse_time(value, request.local);
             request.local.hour = time.value.hour;
             request.local.minute = time.value.minute;
+            request.local.second = time.value.second;
             texts.time = value;
             return time.problem;
         }
