@@ -31,6 +31,32 @@ int bounded_edit_distance(std::string_view a, std::string_view b, int limit) {
     return std::min(previous[b.size()], over);
 }
 
+namespace {
+
+// The bytes of a text counted in 32 bins (by their five low bits, so that
+// each ASCII letter has a bin of its own).
+using ByteBins = std::array<int, 32>;
+
+ByteBins bins_of(std::string_view text) {
+    ByteBins bins{};
+    for (const char c : text) ++bins[static_cast<unsigned char>(c) & 31u];
+    return bins;
+}
+
+// A lower bound of the edits between two texts: the larger of the bytes of
+// either that the other's bins cannot match. It costs one pass over the
+// text, where the count of edits costs a pass per byte.
+int bins_bound(const ByteBins& key, std::string_view text) {
+    ByteBins bins = key;
+    for (const char c : text) --bins[static_cast<unsigned char>(c) & 31u];
+    int surplus = 0;
+    int lack = 0;
+    for (const int n : bins) (n > 0 ? surplus : lack) += n > 0 ? n : -n;
+    return std::max(surplus, lack);
+}
+
+}  // namespace
+
 std::vector<Place> places_of_closest_names(const Atlas& atlas, std::string_view key,
                                            std::size_t count) {
     const int limit = key.size() <= 4 ? 1 : key.size() <= 8 ? 2 : 3;
@@ -40,6 +66,7 @@ std::vector<Place> places_of_closest_names(const Atlas& atlas, std::string_view 
         std::string_view name;
     };
     std::vector<Hit> hits;
+    const ByteBins key_bins = bins_of(key);
     int fewest = limit;
     std::string_view rest = atlas.names;
     while (!rest.empty()) {
@@ -49,14 +76,18 @@ std::vector<Place> places_of_closest_names(const Atlas& atlas, std::string_view 
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, tab);
-        const int edits = bounded_edit_distance(key, name, limit);
-        if (edits > limit) continue;
+        // Names more than one edit further than the closest are of no use.
+        const int wanted = std::min(limit, fewest + 1);
+        const long length_gap = static_cast<long>(name.size()) - static_cast<long>(key.size());
+        if (length_gap > wanted || -length_gap > wanted) continue;
+        if (bins_bound(key_bins, name) > wanted) continue;
+        const int edits = bounded_edit_distance(key, name, wanted);
+        if (edits > wanted) continue;
         fewest = std::min(fewest, edits);
         long id = 0;
         std::from_chars(line.data() + tab + 1, line.data() + line.size(), id);
         hits.push_back(Hit{edits, id, name});
     }
-    // Names more than one edit further than the closest are of no use.
     std::erase_if(hits, [fewest](const Hit& h) { return h.edits > fewest + 1; });
     std::vector<std::pair<int, Place>> found;
     for (const Hit& hit : hits) {
