@@ -136,3 +136,32 @@ TEST(Places, BatchLinesTakeAPlaceInTheOrderTheHeaderNames) {
 
 }  // namespace
 }  // namespace velor
+
+namespace velor::e2e {
+namespace {
+
+TEST(Places, AZoneGivenAsAnAbbreviationOrAPlaceIsAnsweredWithItsZones) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"--date", "2020-07-01", "--time", "10:00", "--zone", "IST", "--longitude", "1",
+          "--latitude", "1"},
+         "velor: --zone 'IST': an abbreviation, not a zone name; on 2020-07-01 IST is used by "
+         "Asia/Kolkata and Europe/Dublin; give a zone name such as Asia/Kolkata, or an offset "
+         "such as +05:30\n"},
+        {{"--zone", "Asia/Chennai", "--date", "2020-07-01"},
+         "velor: --zone 'Asia/Chennai': unknown zone name; the place Chennai, Tamil Nadu, IN "
+         "keeps the zone Asia/Kolkata: give --zone Asia/Kolkata, or --place 'Chennai' for its "
+         "coordinates too\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_velor_with(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+}  // namespace
+}  // namespace velor::e2e

@@ -7,6 +7,7 @@
 #include "cli/batch_jobs.h"
 #include "cli/option_table.h"
 #include "cli/place_option.h"
+#include "cli/zone_hint.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -400,6 +401,16 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
     return horoscope_problem(command, seen, texts);
 }
 
+// A --zone that names no zone: an abbreviation's zones at the date given,
+// or a place's zone, in place of the closest names where there is one.
+void better_zone_message(const OptionValues& options, std::string_view zone, std::string& error) {
+    const std::string* date_text = option_value(options, "date");
+    const auto date = date_text != nullptr ? parse_date(*date_text) : EntryParse<CalendarTime>{};
+    const bool dated = date_text != nullptr && date.problem == nullptr;
+    std::string hint = zone_hint(zone, dated ? &date.value : nullptr, dated ? *date_text : "");
+    if (!hint.empty()) error = std::move(hint);
+}
+
 }  // namespace
 
 std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
@@ -421,6 +432,7 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         parse.error = combination_problem(seen);
         if (!parse.error.empty()) return parse;
         const char* problem = read_entry(code, option.value, command.request, texts, parse.error);
+        if (!parse.error.empty() && code == option_zone) better_zone_message(options, option.value, parse.error);
         if (!parse.error.empty()) return parse;
         if (problem == nullptr) problem = read_setting(code, option.value, command, seen, texts, parse.error);
         if (!parse.error.empty()) return parse;
