@@ -330,6 +330,13 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},
         {{"--svg-dir", ""}, "velor: --svg-dir '': expected a directory for the batch's SVG files"},
         {{"--sv", "x"}, "velor: ambiguous option '--sv': --svg, --svg-dir"},
+        {{"--vargas", "D5"}, "velor: --vargas 'D5': expected divisional charts such as D9,D10 (D1 D2 "
+                             "D3 D4 D7 D9 D10 D12 D16 D20 D24 D27 D30 D40 D45 D60) or all"},
+        {{"--vargas", "D9,d9"}, "velor: --vargas 'D9,d9': a chart named twice"},
+        {{"--node", "osculating"},
+         "velor: --node 'osculating': expected mean (the true node is not computed)"},
+        {{"--node", "true"}, "velor: --node 'true': expected mean (the true node is not computed)"},
+        {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},
          "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "

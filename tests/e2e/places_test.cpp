@@ -86,7 +86,7 @@ TEST(Places, AmbiguousAndUnknownNamesExitTwoWithTheCandidates) {
 }
 
 TEST(Places, ThePlacesCommandListsTheMatchesBestFirst) {
-    const ProgramRun text = run_velor_with({"places", "Sao", "Paulo"});
+    const ProgramRun text = run_velor_with({"places", "Sao Paulo"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out.rfind("São Paulo, São Paulo, BR; population 12400232; -23.5475, -46.63611; "
                              "America/Sao_Paulo; write 'São Paulo'\n",

@@ -1,4 +1,4 @@
-#include "reckoning/navaamsam.h"
+#include "vargas/varga_table.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
         bodies[slot] = {0.5 + slot, 0.01 * slot, 0.2, 0.3};
     }
     bodies[slot_ketu].longitude = -0.25;
-    to_navaamsam(bodies);
+    bodies = varga_bodies(navaamsam_varga(), bodies);
     for (int slot = 0; slot < 10; ++slot) {
         const double expected = slot == slot_ketu ? -2.25 : (0.5 + slot) * 9.0;
         EXPECT_EQ(bodies[slot].longitude, expected) << "slot " << slot;
@@ -26,7 +26,7 @@ TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
 TEST(Navaamsam, HalfARadianFallsInDhanusamOnTheChart) {
     BodyTable bodies{};
     bodies[slot_lagnam].longitude = 0.5;
-    to_navaamsam(bodies);
+    bodies = varga_bodies(navaamsam_varga(), bodies);
     EXPECT_EQ(bodies[slot_lagnam].longitude, 4.5);
     // 4.5 / 6.283185308 x 12 = 8.59...: sign 8, the bottom-left corner cell.
     Page page;

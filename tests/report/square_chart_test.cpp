@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/angles.h"
-#include "reckoning/navaamsam.h"
+#include "vargas/varga_table.h"
 
 namespace velor {
 namespace {
@@ -234,8 +234,7 @@ TEST(SquareChart, LongitudesOfAnyTurnGoToTheCellOfTheirReducedValue) {
 
 TEST(SquareChart, TwoChartsSideBySideStayIntact) {
     const BodyTable signs = example_bodies();
-    BodyTable navaamsam = signs;
-    to_navaamsam(navaamsam);
+    const BodyTable navaamsam = varga_bodies(navaamsam_varga(), signs);
 
     Page alone = cleared();
     draw_square_chart(alone, cell(8, 40), navaamsam, "Navaamsam");

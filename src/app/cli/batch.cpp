@@ -265,6 +265,7 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
             if (const std::string notice = zone_notice(request); !notice.empty())
                 err += prefix() + notice + "\n";
             request.ayanamsa = settings.ayanamsa;
+            request.chart = settings.chart;
             request.sunset = settings.sunset;
             const Horoscope horoscope = cast_record(request);
             const bool charted = settings.charts.directory == nullptr ||

@@ -31,6 +31,7 @@ int batch_command(const CommandLine& command) {
     settings.fold = command.fold;
     settings.charts.style = command.chart;
     settings.ayanamsa = command.request.ayanamsa;
+    settings.chart = command.request.chart;
     settings.sunset = command.request.sunset;
     if (!command.svg_dir.empty()) {
         const std::string problem = prepare_svg_directory(command.svg_dir.c_str());

@@ -10,6 +10,7 @@
 #include "cli/batch_command.h"
 #include "cli/commands.h"
 #include "cli/horoscope_command.h"
+#include "cli/option_table.h"
 #include "cli/options.h"
 #include "cli/usage.h"
 #include "dialogue/main_flow.h"
@@ -61,32 +62,31 @@ int help_command(std::span<char* const> arguments) {
     return write_text(command_usage_text(*command));
 }
 
-// The arguments before the first option, joined by spaces into one
-// "--text=WORDS" in their place; empty when there are none.
-std::string leading_words_as_text(std::vector<char*>& held) {
-    std::size_t words = 0;
-    std::string text = "--text=";
-    while (words < held.size() && held[words][0] != '-') {
-        if (words > 0) text += ' ';
-        text += held[words++];
-    }
-    if (words == 0) return {};
-    held.erase(held.begin(), held.begin() + static_cast<long>(words));
-    return text;
+// Whether an argument is an option that takes the next one as its value.
+bool takes_value(std::string_view argument, unsigned commands) {
+    if (argument.substr(0, 2) != "--" || argument.find('=') != std::string_view::npos) return false;
+    const OptionSpec* option = resolve_option(argument.substr(2), commands);
+    return option != nullptr && !option->value_name.empty();
 }
 
 // `velor NAME [options]`: the options of that command split and run.
 int run_named_command(const CommandSpec& command, std::span<char* const> arguments) {
-    std::vector<char*> held(arguments.begin(), arguments.end());
-    // `velor batch FILE` names the file without --batch.
-    static char batch_option[] = "--batch";
-    if (command.name == "batch" && !held.empty() &&
-        (held[0][0] != '-' || std::strcmp(held[0], "-") == 0))
-        held.insert(held.begin(), batch_option);
-    // `velor places São Paulo`: the words before the first option are the text.
-    std::string place_text;
-    if (command.name == "places") place_text = leading_words_as_text(held);
-    if (!place_text.empty()) held.insert(held.begin(), place_text.data());
+    // The command's plain argument (`velor batch FILE`, `velor calendar
+    // 2027`) stands for its option, wherever it stands; "-" is plain too.
+    std::vector<std::string> spelt;
+    std::vector<char*> held;
+    bool plain_taken = command.plain.empty();
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool plain = argument == "-" || argument.empty() || argument[0] != '-';
+        if (plain && !plain_taken && (i == 0 || !takes_value(arguments[i - 1], command.bit))) {
+            spelt.push_back("--" + std::string(command.plain) + "=" + std::string(argument));
+            plain_taken = true;
+        } else {
+            spelt.emplace_back(argument);
+        }
+    }
+    for (std::string& argument : spelt) held.push_back(argument.data());
     const ArgumentSplit split = split_arguments(held, command.bit);
     if (split.error.empty() && split.asked == "help") return write_text(command_usage_text(command));
     if (split.error.empty() && split.asked == "version")

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/batch_command.h"
+#include "cli/calendar_command.h"
 #include "cli/options.h"
 #include "cli/places_command.h"
 
@@ -18,16 +19,21 @@ constexpr CommandSpec commands[] = {
      "--date YYYY-MM-DD --time HH:MM --longitude ANGLE\n"
      "--latitude ANGLE [--zone ZONE] [--name TEXT]\n"
      "[--format FORMAT] [OPTIONS]",
-     "one horoscope, as velor --date ... casts it", run_horoscope, nullptr},
+     "one horoscope, as velor --date ... casts it", {}, run_horoscope, nullptr},
     {"panchangam", for_panchangam,
      "--date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
      "[--zone ZONE] [--ayanamsa NAME] [--sunrise DEF]\n"
      "[--format text|json]",
-     "the almanac of a day, as velor --panchangam ... writes it", run_panchangam, nullptr},
-    {"batch", for_batch, "--batch FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
-     "one horoscope per line of a file, as velor --batch ... casts them", nullptr, stream_batch},
+     "the almanac of a day, as velor --panchangam ... writes it", {}, run_panchangam, nullptr},
+    {"batch", for_batch, "FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
+     "one horoscope per line of a file, as velor --batch ... casts them", "batch", nullptr,
+     stream_batch},
+    {"calendar", for_calendar,
+     "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
+     "[--format text|json|ics] [--festivals major|all]",
+     "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
     {"places", for_places, "TEXT [--format text|json]",
-     "the atlas's places of a name, the most populous first", run_places, nullptr},
+     "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr OptionSpec options[] = {
      "(5:30; second 30), or HH:MM:SS with the second (5:30:08)",
      false, true},
     {"zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT",
-     for_horoscope | for_panchangam | for_dialogue,
+     for_horoscope | for_panchangam | for_dialogue | for_calendar,
      "the zone of the local time: an offset from UT, -12:00 to\n"
      "+14:00 (+05:30, +0530 or +5:30); a time-zone name such as\n"
      "Asia/Kolkata or America/New_York, whose offset in force\n"
@@ -31,9 +31,9 @@ constexpr OptionSpec options[] = {
      "war time included); or LMT, the local mean time of the\n"
      "longitude. Default +00:00 (the time is UT)",
      true, true},
-    {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam,
+    {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "east positive, -180 to 180 degrees", false, true},
-    {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam,
+    {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "north positive, -90 to 90 degrees\n"
      "ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
      "decimal degrees (80.27), or any with E/W or N/S after it\n"
@@ -48,7 +48,8 @@ constexpr OptionSpec options[] = {
      true, false},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
-    {"format", "FORMAT", "page, printer, json, dasa or svg", for_horoscope | for_panchangam | for_places,
+    {"format", "FORMAT", "page, printer, json, dasa or svg",
+     for_horoscope | for_panchangam | for_calendar | for_places,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
      "(the dasa table alone) or svg (the rasi and navaamsam\n"
@@ -70,7 +71,7 @@ constexpr OptionSpec options[] = {
      "(default: one per processor the program may use); the\n"
      "output is the same for every N",
      false, true},
-    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue,
+    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue | for_calendar,
      "the zodiac of the sidereal longitudes: velor (the\n"
      "program's own, the horoscope's default), lahiri (the\n"
      "panchangam's default), raman, krishnamurti, fagan-bradley,\n"
@@ -83,7 +84,7 @@ constexpr OptionSpec options[] = {
      "with their end times, and the almanac Tamil date;\n"
      "--format text (default) or json",
      false, true},
-    {"sunrise", "DEF", "hindu or visible", cast_batch_day,
+    {"sunrise", "DEF", "hindu or visible", cast_batch_day | for_calendar,
      "hindu (default: the centre of the Sun on the horizon, no\n"
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
@@ -127,6 +128,32 @@ constexpr OptionSpec options[] = {
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
      false, true},
+    {"vargas", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
+     "with --format json or --batch, add the divisional charts\n"
+     "of LIST (D1, D2, D3, D4, D7, D9, D10, D12, D16, D20, D24,\n"
+     "D27, D30, D40, D45, D60, comma-separated) or all: the\n"
+     "sign of every body in each, as the vargas member",
+     true, false},
+    {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
+     "the divisional charts the SVG draws, as for --vargas\n"
+     "(default D1,D9: the rasi and navaamsam charts)",
+     true, false},
+    {"node", "MODEL", "mean", cast_and_batch,
+     "the Moon's node cast as Rahu (Ketu opposite): mean\n"
+     "(default)",
+     true, false},
+    {"script", "SCRIPT", "latin or tamil", cast_and_batch,
+     "the script of the names in the SVG and the JSON: latin\n"
+     "(default) or tamil",
+     true, false},
+    {"period", "YYYY[-MM]", "a year YYYY or a month YYYY-MM", for_calendar,
+     "the year or the month of the calendar (the plain argument\n"
+     "of velor calendar)",
+     false, false},
+    {"festivals", "WHICH", "major or all", for_calendar,
+     "the calendar's festivals: all (default: the festivals and\n"
+     "the vratha days) or major",
+     true, false},
 };
 
 constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg"};

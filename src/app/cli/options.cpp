@@ -38,6 +38,10 @@ enum OptionCode : int {
     option_svg_dir = 'S',
     option_chart = 'c',
     option_fold = 'F',
+    option_vargas = 'v',
+    option_svg_charts = 'C',
+    option_node = 'N',
+    option_script = 'T',
     option_place = 'L',
 };
 
@@ -58,7 +62,9 @@ constexpr NamedCode option_codes[] = {
     {"dasa-depth", option_dasa_depth}, {"dasa-year", option_dasa_year},
     {"dasa-at", option_dasa_at},   {"svg", option_svg},
     {"svg-dir", option_svg_dir},   {"chart", option_chart},
-    {"fold", option_fold},         {"place", option_place},
+    {"fold", option_fold},         {"vargas", option_vargas},
+    {"svg-charts", option_svg_charts}, {"node", option_node},
+    {"script", option_script},     {"place", option_place},
 };
 
 int code_of(std::string_view name) {
@@ -98,7 +104,8 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
-           code != option_svg_dir && code != option_chart &&
+           code != option_svg_dir && code != option_chart && code != option_vargas &&
+           code != option_svg_charts && code != option_node && code != option_script &&
            code != option_fold &&  // a batch's lines take the fold too
            code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
 }
@@ -216,6 +223,26 @@ const char* read_entry(int code, const std::string& value, HoroscopeRequest& req
             return problem;
         }
         default: return nullptr;
+    }
+}
+
+// The problem with a setting of the chart (the divisional charts, the node,
+// the script of the names), or empty; the value goes into the request.
+std::string read_chart_setting(int code, const std::string& value, HoroscopeRequest& request) {
+    switch (code) {
+        case option_vargas:
+        case option_svg_charts:
+            return read_varga_list(value, code == option_vargas ? request.chart.json_vargas
+                                                                 : request.chart.svg_charts);
+        case option_node:
+            // The true node is read but not cast: only the mean one is taken.
+            if (!read_node_model(value, request.chart.node) || request.chart.node != NodeModel::mean)
+                return "expected mean (the true node is not computed)";
+            return {};
+        case option_script:
+            return read_name_script(value, request.chart.script) ? std::string()
+                                                                 : "expected latin or tamil";
+        default: return {};
     }
 }
 
@@ -366,11 +393,16 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
     }
     if (seen.flags[option_svg_dir] && command.action != CommandAction::batch)
         return "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
-    if (seen.flags[option_chart] && command.format != OutputFormat::svg && command.svg_path.empty() &&
-        command.svg_dir.empty()) {
-        return "velor: --chart draws the SVG charts; give it with --format svg, "
-               "--svg FILE or --svg-dir DIR";
+    for (const int code : {option_chart, option_svg_charts}) {
+        if (seen.flags[code] && command.format != OutputFormat::svg && command.svg_path.empty() &&
+            command.svg_dir.empty()) {
+            return "velor: " + option_name_of(code) +
+                   " draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir DIR";
+        }
     }
+    if (seen.flags[option_vargas] && command.format != OutputFormat::json &&
+        command.action != CommandAction::batch)
+        return "velor: --vargas adds the divisional charts to --format json or --batch";
     if (command.action == CommandAction::batch) {
         command.fold = command.request.zone.fold;
         return {};
@@ -436,6 +468,10 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         if (!parse.error.empty()) return parse;
         if (problem == nullptr) problem = read_setting(code, option.value, command, seen, texts, parse.error);
         if (!parse.error.empty()) return parse;
+        if (const std::string chart = read_chart_setting(code, option.value, command.request); !chart.empty()) {
+            parse.error = value_error(code, option.value, chart.c_str());
+            return parse;
+        }
         if (problem != nullptr) {
             parse.error = value_error(code, option.value, problem);
             return parse;

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "places/place_lookup.h"
 #include "zones/zone_abbreviations.h"
+#include "zones/zone_readings.h"
 
 namespace velor {
 namespace {
@@ -66,6 +67,10 @@ std::string place_hint(std::string_view text) {
         if (c == '_') c = ' ';
     const PlaceResolution place = resolve_place(name);
     if (!place.found) return {};
+    // Where the closest zone name is the place's own zone, the message of
+    // the closest names already gives it first.
+    const std::vector<std::string> closest = closest_zone_names(text, 1);
+    if (!closest.empty() && closest[0] == place.place.zone) return {};
     return "unknown zone name; the place " + place_title(place.place) + " keeps the zone " +
            place.place.zone + ": give --zone " + place.place.zone + ", or --place " + quoted(name) +
            " for its coordinates too";

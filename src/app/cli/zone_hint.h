@@ -11,7 +11,8 @@ namespace velor {
 // (two to six letters, "IST"): the zones that use it at local noon of the
 // date (taken as UT), or when no date is given in January and July of 2000.
 // A place's name, alone or after a region ("Chennai", "Asia/Chennai",
-// "New_York"): the zone of the place the atlas takes it for. The message is
+// "Bombay"): the zone of the place the atlas takes it for, unless that zone
+// is the closest zone name ("Asia/Kolkatta" keeps its message). The message is
 // "velor: --zone 'TEXT': ..." without a line feed. date_text: the date as
 // given, which the message repeats.
 std::string zone_hint(std::string_view text, const CalendarTime* date, std::string_view date_text);

@@ -9,6 +9,7 @@
 #include "reckoning/ayanamsa_choice.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/observer.h"
+#include "request/chart_request.h"
 #include "request/entries.h"
 #include "zones/zone_choice.h"
 
@@ -41,6 +42,7 @@ struct HoroscopeRequest {
     std::array<char, subject_name_width + 1> name{};  // terminated text
     AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
     SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
+    ChartRequest chart{};  // the node cast, and what the JSON and SVG show
     AtlasPlaceTaken atlas_place{};  // given by --place or a batch's place field
 };
 
