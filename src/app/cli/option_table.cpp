@@ -37,7 +37,9 @@ constexpr OptionSpec options[] = {
      "north positive, -90 to 90 degrees\n"
      "ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
      "decimal degrees (80.27), or any with E/W or N/S after it\n"
-     "instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)",
+     "instead of a sign (80:16E, 64.5W, 13:05N, 33:52S), or\n"
+     "the letter between degrees and two-digit minutes (80E16,\n"
+     "13N05, 80E16'30)",
      false, true},
     {"place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
      for_horoscope | for_panchangam,
