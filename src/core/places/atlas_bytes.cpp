@@ -7,13 +7,17 @@
 // The atlas text as the build unpacked it, taken into the program's
 // read-only data by the assembler: it is there wherever the program is
 // copied, and the pages of it a lookup reads are the only ones loaded.
-// A zero byte after it ends it for any reader that wants one.
+// A zero byte after it ends it for any reader that wants one. The symbols
+// are hidden, so that a shared library built from the core (the Python
+// module) reaches them without the dynamic linker.
 asm(".pushsection .rodata\n"
     ".balign 16\n"
     ".globl velor_atlas_begin\n"
+    ".hidden velor_atlas_begin\n"
     "velor_atlas_begin:\n"
     ".incbin \"" VELOR_ATLAS_FILE "\"\n"
     ".globl velor_atlas_end\n"
+    ".hidden velor_atlas_end\n"
     "velor_atlas_end:\n"
     ".byte 0\n"
     ".popsection\n");
