@@ -54,9 +54,9 @@ TEST(Commands, HelpUnknownWordsAndMisplacedOptions) {
         {{"help"}, 0, "Usage: velor\n", ""},
         {{"horoscop"}, 2, "",
          "velor: unknown command 'horoscop'; did you mean horoscope? the commands are horoscope, "
-         "panchangam, batch, calendar, places or help\n"},
+         "panchangam, batch, calendar, config, places or help\n"},
         {{"help", "nothing"}, 2, "",
-         "velor: unknown command 'nothing'; the commands are horoscope, panchangam, batch, calendar, places or help\n"},
+         "velor: unknown command 'nothing'; the commands are horoscope, panchangam, batch, calendar, config, places or help\n"},
         {{"panchangam", "--time", "17:30"}, 2, "",
          "velor: --time goes with velor horoscope\n"},
         {{"horoscope", "--batch", "-"}, 2, "", "velor: --batch goes with velor batch\n"},

@@ -1,5 +1,6 @@
 #include "cli/calendar_command.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -78,13 +79,18 @@ CommandOutput run_calendar(const OptionValues& options) {
     if (latitude.problem != nullptr) return bad("latitude", *latitude_text, latitude.problem);
 
     std::string format = "text";
-    if (const std::string* f = option_value(options, "format")) format = *f;
-    if (format != "text" && format != "json" && format != "ics")
-        return bad("format", format, "not a calendar format; text, json or ics");
+    if (const std::string* f = option_value(options, "format")) {
+        if (same_letters(*f, "text") || same_letters(*f, "json") || same_letters(*f, "ics")) {
+            format.clear();
+            for (const char c : *f) format += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            return bad("format", *f, "not a calendar format; text, json or ics");
+        }
+    }
     FestivalChoice choice = FestivalChoice::all;
     if (const std::string* f = option_value(options, "festivals")) {
-        if (*f == "major") choice = FestivalChoice::major;
-        else if (*f != "all") return bad("festivals", *f, "not a choice; major or all");
+        if (same_letters(*f, "major")) choice = FestivalChoice::major;
+        else if (!same_letters(*f, "all")) return bad("festivals", *f, "not a choice; major or all");
     }
 
     AlmanacPlace where;

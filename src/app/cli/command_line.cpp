@@ -12,6 +12,7 @@
 #include "cli/horoscope_command.h"
 #include "cli/option_table.h"
 #include "cli/options.h"
+#include "cli/settings.h"
 #include "cli/usage.h"
 #include "dialogue/main_flow.h"
 
@@ -62,6 +63,43 @@ int help_command(std::span<char* const> arguments) {
     return write_text(command_usage_text(*command));
 }
 
+// Takes the named flag out of the options; whether it was there.
+bool take_option(OptionValues& options, std::string_view name) {
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        if (it->name == name) {
+            options.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+// `velor config`: the settings in force.
+CommandOutput config_output(bool settings_read) {
+    if (!settings_read) {
+        CommandOutput output;
+        output.out = "no settings file (--no-config)\n";
+        return output;
+    }
+    const Settings settings = read_settings();
+    if (!settings.error.empty()) return usage_error(std::string_view(settings.error).substr(7));
+    CommandOutput output;
+    output.out = settings_text(settings);
+    return output;
+}
+
+// The command a command line without a command word makes of its options,
+// as the option table's bit: the batch, the panchangam, the dialogue in a
+// zone or a zodiac (--zone, --fold and --ayanamsa alone), or a horoscope.
+unsigned command_of(const OptionValues& options) {
+    if (has_option(options, "batch")) return for_batch;
+    if (has_option(options, "panchangam")) return for_panchangam;
+    bool dialogue = has_option(options, "zone") || has_option(options, "ayanamsa");
+    for (const OptionValue& option : options)
+        if (option.name != "zone" && option.name != "fold" && option.name != "ayanamsa") dialogue = false;
+    return dialogue ? for_dialogue : for_horoscope;
+}
+
 // Whether an argument is an option that takes the next one as its value.
 bool takes_value(std::string_view argument, unsigned commands) {
     if (argument.substr(0, 2) != "--" || argument.find('=') != std::string_view::npos) return false;
@@ -87,7 +125,7 @@ int run_named_command(const CommandSpec& command, std::span<char* const> argumen
         }
     }
     for (std::string& argument : spelt) held.push_back(argument.data());
-    const ArgumentSplit split = split_arguments(held, command.bit);
+    ArgumentSplit split = split_arguments(held, command.bit);
     if (split.error.empty() && split.asked == "help") return write_text(command_usage_text(command));
     if (split.error.empty() && split.asked == "version")
         return write_text(std::string(program_version()) + "\n");
@@ -95,8 +133,16 @@ int run_named_command(const CommandSpec& command, std::span<char* const> argumen
         std::fprintf(stderr, "%s\n", split.error.c_str());
         return 2;
     }
-    if (command.stream != nullptr) return command.stream(split.options);
-    return write_command_output(command.run(split.options));
+    const bool settings_read = !take_option(split.options, "no-config");
+    if (command.name == "config") return write_command_output(config_output(settings_read));
+    const Settings settings = settings_read ? read_settings() : Settings{};
+    if (!settings.error.empty()) {
+        std::fprintf(stderr, "%s\n", settings.error.c_str());
+        return 2;
+    }
+    const OptionValues options = with_settings(split.options, settings, command.bit);
+    if (command.stream != nullptr) return command.stream(options);
+    return write_command_output(command.run(options));
 }
 
 // A word that can name a command: letters, and hyphens after the first. Any
@@ -121,7 +167,23 @@ int run_command_line(int argc, char** argv) {
         if (command == nullptr) return unknown_command(argv[1]);
         return run_named_command(*command, rest);
     }
-    const CommandLineParse parse = parse_command_line(argc, argv);
+    ArgumentSplit split =
+        split_arguments(std::span<char* const>(argv + 1, argc - 1), for_no_command);
+    const bool settings_read = !take_option(split.options, "no-config");
+    if (!settings_read && split.options.empty() && split.error.empty() && split.asked.empty())
+        return run_program();  // `velor --no-config`: the dialogue, as without arguments
+    // The settings apply to what the command line's own options ask for;
+    // the dialogue takes none.
+    Settings settings;
+    const unsigned command = command_of(split.options);
+    if (settings_read && split.error.empty() && split.asked.empty() && command != for_dialogue)
+        settings = read_settings();
+    if (!settings.error.empty()) {
+        std::fprintf(stderr, "%s\n", settings.error.c_str());
+        return 2;
+    }
+    const CommandLineParse parse =
+        read_options(with_settings(split.options, settings, command), split.error, split.asked);
     if (!parse.error.empty()) {
         std::fprintf(stderr, "%s\n", parse.error.c_str());
         return 2;

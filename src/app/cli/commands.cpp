@@ -32,6 +32,8 @@ constexpr CommandSpec commands[] = {
      "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
      "[--format text|json|ics] [--festivals major|all]",
      "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
+    {"config", for_config, "[--no-config]",
+     "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
     {"places", for_places, "TEXT [--format text|json]",
      "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
 };

@@ -30,7 +30,7 @@ constexpr OptionSpec options[] = {
      "at that time comes from its history (daylight saving and\n"
      "war time included); or LMT, the local mean time of the\n"
      "longitude. Default +00:00 (the time is UT)",
-     true, true},
+     true, true, "+00:00 (UT)"},
     {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "east positive, -180 to 180 degrees", false, true},
     {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
@@ -47,7 +47,7 @@ constexpr OptionSpec options[] = {
      "longitude, latitude and zone, each unless given beside\n"
      "it; NAME, NAME, COUNTRY-CODE or NAME, DIVISION (accents\n"
      "and case ignored; see velor places)",
-     true, false},
+     true, false, "none"},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
     {"format", "FORMAT", "page, printer, json, dasa or svg",
@@ -78,8 +78,9 @@ constexpr OptionSpec options[] = {
      "program's own, the horoscope's default), lahiri (the\n"
      "panchangam's default), raman, krishnamurti, fagan-bradley,\n"
      "tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
-     "at 0h UT of a date); alone, it starts the dialogue in it",
-     true, true},
+     "at 0h UT of a date), in any case; chitrapaksha is lahiri\n"
+     "and kp krishnamurti; alone, it starts the dialogue in it",
+     true, true, "velor (lahiri for the panchangam and the calendar)"},
     {"panchangam", "", "", for_panchangam,
      "the almanac of the local date --date at the place:\n"
      "sunrise, sunset, vara, thithi, nakshatra, yoga, karana\n"
@@ -90,12 +91,14 @@ constexpr OptionSpec options[] = {
      "hindu (default: the centre of the Sun on the horizon, no\n"
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
-     true, true},
+     true, true, "hindu"},
     {"text", "TEXT", "a place's name", for_places,
-     "with places, the name to look up (or the words after\n"
+     "with places, the name to look up (or the text after\n"
      "places): NAME, NAME, COUNTRY-CODE or NAME, DIVISION",
      false, false},
     {"help", "", "", for_every, "show this help", false, true},
+    {"no-config", "", "", for_every,
+     "read no settings file (see velor config)", false, false},
     {"version", "", "", for_every, "show the program name and version", false, true},
     {"dasa", "", "", for_horoscope,
      "the Vimshottari dasa from the Moon's sidereal longitude:\n"
@@ -106,11 +109,11 @@ constexpr OptionSpec options[] = {
     {"dasa-depth", "N", "1, 2 or 3", for_horoscope,
      "1 mahadasas, 2 (default) and antardasas, 3 and\n"
      "pratyantardasas",
-     true, true},
+     true, true, "2"},
     {"dasa-year", "DAYS", "365.25, 365.2422, 365.256363 or 360", for_horoscope,
      "the year of the dasa: 365.25 (default), 365.2422,\n"
      "365.256363 or 360 days",
-     true, true},
+     true, true, "365.25"},
     {"dasa-at", "DATE", "YYYY-MM-DD", for_horoscope,
      "also name the periods running at 00:00 local time of DATE,\n"
      "YYYY-MM-DD, any four-digit year (in JSON dasa_at)",
@@ -125,7 +128,7 @@ constexpr OptionSpec options[] = {
      "the SVG charts' style: south (default, the fixed square,\n"
      "Meenam top left) or north (the diamond, Lagnam's house on\n"
      "top)",
-     true, true},
+     true, true, "south"},
     {"fold", "WHICH", "earlier or later", cast_and_batch | for_dialogue,
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
@@ -139,15 +142,15 @@ constexpr OptionSpec options[] = {
     {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
      "the divisional charts the SVG draws, as for --vargas\n"
      "(default D1,D9: the rasi and navaamsam charts)",
-     true, false},
+     true, false, "D1,D9"},
     {"node", "MODEL", "mean", cast_and_batch,
      "the Moon's node cast as Rahu (Ketu opposite): mean\n"
      "(default)",
-     true, false},
+     true, false, "mean"},
     {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
      "(default) or tamil",
-     true, false},
+     true, false, "latin"},
     {"period", "YYYY[-MM]", "a year YYYY or a month YYYY-MM", for_calendar,
      "the year or the month of the calendar (the plain argument\n"
      "of velor calendar)",
@@ -155,7 +158,7 @@ constexpr OptionSpec options[] = {
     {"festivals", "WHICH", "major or all", for_calendar,
      "the calendar's festivals: all (default: the festivals and\n"
      "the vratha days) or major",
-     true, false},
+     true, false, "all"},
 };
 
 constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg"};

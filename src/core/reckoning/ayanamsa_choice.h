@@ -33,7 +33,9 @@ struct AyanamsaChoice {
 // "velor", "lahiri", "raman", "krishnamurti", "fagan-bradley", "tropical" or
 // "user:YYYY-MM-DD:DEGREES" (year 0001 to 9999 in four digits, a real date,
 // the epoch at 0h UT; DEGREES a decimal number, optionally signed, at most
-// 360 in size). Nothing for any other text.
+// 360 in size), each in any case, or chitrapaksha (lahiri) or kp
+// (krishnamurti); the choice's name is the one above in small letters.
+// Nothing for any other text.
 std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text);
 
 inline constexpr const char* ayanamsa_forms =
