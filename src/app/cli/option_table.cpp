@@ -159,6 +159,20 @@ constexpr OptionSpec options[] = {
      "the calendar's festivals: all (default: the festivals and\n"
      "the vratha days) or major",
      true, false, "all"},
+    {"host", "H", "an IP address such as 127.0.0.1, or a host name", for_serve,
+     "the address to listen on (default 127.0.0.1)"},
+    {"port", "P", "a number 0 to 65535", for_serve,
+     "the port, 0 to 65535 (default 8080; 0 takes a free one)"},
+    {"threads", "N", "a number of threads, 1 to 1024", for_serve,
+     "the threads serving the connections, 1 to 1024\n"
+     "(default: one per processor the program may use)"},
+    {"quiet", "", "", for_serve, "no access log on standard error"},
+    {"cors", "ORIGIN", "* or scheme://host[:port]", for_serve,
+     "let pages of ORIGIN (https://example.org, or *) read\n"
+     "the answers"},
+    {"max-connections", "N", "a number 1 to 100000", for_serve,
+     "open connections served at once, 1 to 100000\n"
+     "(default 512); more are answered 503"},
 };
 
 constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg"};
