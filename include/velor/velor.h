@@ -24,6 +24,7 @@
 // time zones and their history
 #include "zones/posix_rule.h"
 #include "zones/tzif_footer.h"
+#include "zones/zone_abbreviations.h"
 #include "zones/zone_choice.h"
 #include "zones/zone_history.h"
 #include "zones/zone_readings.h"
@@ -86,6 +87,13 @@
 #include "request/entries.h"
 #include "request/request.h"
 #include "request/zone.h"
+
+// places by name: the atlas the library carries (GeoNames, CC BY 4.0)
+#include "places/atlas.h"
+#include "places/closest_names.h"
+#include "places/name_key.h"
+#include "places/place.h"
+#include "places/place_lookup.h"
 
 // the calendar of a year: festivals, lunar months, day periods
 #include "festivals/almanac_days.h"

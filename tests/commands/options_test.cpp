@@ -294,10 +294,10 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--zone", "-13:00"}, "velor: --zone '-13:00': the offset must be -12:00 to +14:00"},
         {{"--longitude", "east"},
          "velor: --longitude 'east': expected D:M, D:M:S or decimal degrees, east positive, e.g. "
-         "80:16, 80:16:30E, -64:30 or 64.5W"},
+         "80:16, 80:16:30E, -64:30, 64.5W or 80E16"},
         {{"--latitude", "13:05E"},
          "velor: --latitude '13:05E': expected D:M, D:M:S or decimal degrees, north positive, "
-         "e.g. 13:05, -33:52 or 13.08N"},
+         "e.g. 13:05, -33:52, 13.08N or 13N05"},
         {{"--longitude", "181"}, "velor: --longitude '181': the longitude must be -180 to 180 degrees"},
         {{"--latitude", "91:00"}, "velor: --latitude '91:00': the latitude must be -90 to 90 degrees"},
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},

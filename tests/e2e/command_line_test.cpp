@@ -378,10 +378,10 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         {{"--fold", "both"}, "velor: --fold 'both': expected earlier or later"},
         {{"--longitude", "80:16N"},
          "velor: --longitude '80:16N': expected D:M, D:M:S or decimal degrees, east positive, e.g. "
-         "80:16, 80:16:30E, -64:30 or 64.5W"},
+         "80:16, 80:16:30E, -64:30, 64.5W or 80E16"},
         {{"--latitude", "north"},
          "velor: --latitude 'north': expected D:M, D:M:S or decimal degrees, north positive, e.g. "
-         "13:05, -33:52 or 13.08N"},
+         "13:05, -33:52, 13.08N or 13N05"},
         {with(place, {"--date", "1983-09-25", "--time", "02:30", "--zone", "Europe/Paris"}),
          "velor: --date 1983-09-25 --time 02:30 --zone Europe/Paris: Europe/Paris shows this local "
          "time twice, at +02:00 (CEST) and at +01:00 (CET); --fold earlier or --fold later "

@@ -55,11 +55,11 @@ TEST(Settings, EveryProblemNamesTheFileTheLineAndTheAcceptedValues) {
     struct Case {
         std::string file, message_tail;
     } cases[] = {
-        {"colour = red\n", ":1: unknown key 'colour'; the keys are zone, ayanamsa, sunrise,"},
+        {"colour = red\n", ":1: unknown key 'colour'; the keys are zone, place, ayanamsa, sunrise,"},
         {"\n# a comment\nayanamsa = nirayana\n",
          ":3: ayanamsa 'nirayana': expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
          "tropical or user:YYYY-MM-DD:DEGREES"},
-        {"chart north\n", ":1: expected key = value, the key one of zone, ayanamsa,"},
+        {"chart north\n", ":1: expected key = value, the key one of zone, place, ayanamsa,"},
         {"chart = north\nchart = south\n", ":2: chart set twice (first on line 1)"},
         {"date = 1991-09-01\n", ":1: unknown key 'date'"},
         {"dasa-depth = 4\n", ":1: dasa-depth '4': expected 1, 2 or 3"},

@@ -243,6 +243,14 @@ TEST(CommandLineAngle, SecondsOfArcAndTheLettersOfTheSides) {
         {"33:52S", 999, -(33 * 60 + 52) / 60.0},
         {"13.08N", 999, 13.08},
         {"0:0:0", 0.0, 0.0},
+        // The atlas form: the letter between degrees and minutes, the
+        // seconds after an apostrophe; the same doubles as D:M and D:M:S.
+        {"80E17", (80 * 60 + 17) / 60.0, 999},
+        {"80w17", -(80 * 60 + 17) / 60.0, 999},
+        {"80E17'30", (80 * 3600 + 17 * 60 + 30) / 3600.0, 999},
+        {"80E17'30\"", (80 * 3600 + 17 * 60 + 30) / 3600.0, 999},
+        {"13N05", 999, (13 * 60 + 5) / 60.0},
+        {"33s52'", 999, -(33 * 60 + 52) / 60.0},
     };
     for (const Case& c : cases) {
         const auto longitude = parse_longitude(c.text);
@@ -266,9 +274,9 @@ TEST(CommandLineAngle, SecondsOfArcAndTheLettersOfTheSides) {
 
 TEST(CommandLineAngle, RefusedForms) {
     const char* longitude_form = "expected D:M, D:M:S or decimal degrees, east positive, e.g. "
-                                 "80:16, 80:16:30E, -64:30 or 64.5W";
+                                 "80:16, 80:16:30E, -64:30, 64.5W or 80E16";
     const char* latitude_form = "expected D:M, D:M:S or decimal degrees, north positive, e.g. "
-                                "13:05, -33:52 or 13.08N";
+                                "13:05, -33:52, 13.08N or 13N05";
     struct Form {
         const char* longitude;
         const char* latitude;
@@ -286,6 +294,13 @@ TEST(CommandLineAngle, RefusedForms) {
         {"-80:16E", form.longitude, form.latitude},
         {"80:16EE", form.longitude, form.latitude},
         {"E", form.longitude, form.latitude},
+        {"-80E16", form.longitude, form.latitude},
+        {"80E16W", form.longitude, form.latitude},
+        {"E16", form.longitude, form.latitude},
+        {"80E16'30'", form.longitude, form.latitude},
+        {"80E1", form.longitude, form.latitude},
+        {"80E16'3", form.longitude, form.latitude},
+        {"80E16'60", "the seconds must be 0 to 59", form.latitude},
         {"80:16:60", "the seconds must be 0 to 59", "the seconds must be 0 to 59"},
         {"180:00:01", "the longitude must be -180 to 180 degrees",
          "the latitude must be -90 to 90 degrees"},

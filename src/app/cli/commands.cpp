@@ -9,6 +9,7 @@
 #include "commands/calendar_command.h"
 #include "commands/match_command.h"
 #include "commands/options.h"
+#include "commands/places_command.h"
 #include "serve/serve_command.h"
 
 namespace velor {
@@ -47,6 +48,8 @@ constexpr CommandSpec commands[] = {
      "--table --girl-star STAR [--format text|json]",
      "porutham: a girl's and a boy's stars or births matched", {},
      run_match, nullptr},
+    {"places", for_places, "TEXT [--format text|json]",
+     "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
 };
 
 }  // namespace

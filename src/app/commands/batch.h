@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/batch_columns.h"
 #include "request/request.h"
 #include "svg/horoscope_svg.h"
 
@@ -33,6 +34,9 @@ enum class BatchLineKind { skipped, horoscope, bad };
 struct BatchLineParse {
     BatchLineKind kind = BatchLineKind::skipped;
     std::string problem;  // bad: what is wrong, naming the field and its form or range
+    // horoscope: the place field's name was taken over other places of it
+    // ("place 'Madras': taken as ..."), else empty.
+    std::string note;
 };
 
 // Where a batch also writes each horoscope's SVG document: a directory that
@@ -60,6 +64,15 @@ struct BatchSettings {
 BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& settings,
                                 HoroscopeRequest& request);
 
+// The same in the order of the columns in force, which a header line (see
+// read_batch_header) sets for the lines after it. In a named order every
+// field is split as CSV; a line needs a longitude and a latitude or a place;
+// a place (see resolve_place) gives the coordinates left empty and, with the
+// zone empty, its zone, whose history then applies; a place that names no
+// one place is the line's problem.
+BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& settings,
+                                HoroscopeRequest& request, BatchColumns& columns);
+
 // Everything one input line gives: line number (from 1) and text as read, the
 // settings of the batch; what goes to standard output is appended to out (a
 // JSON line: the horoscope with "line" first, or {"line": N, "error": ...}
@@ -71,6 +84,10 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
 // input order.
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        std::string& out, std::string& err);
+
+// The same in the order of the columns in force, which a header line sets.
+bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
+                       BatchColumns& columns, std::string& out, std::string& err);
 
 // Writes the SVG document of batch line `number` into the charts' directory,
 // named by batch_svg_file_name. False, after one message appended to err

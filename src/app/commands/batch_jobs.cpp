@@ -25,6 +25,7 @@ struct Block {
     long sequence = 0;      // blocks in input order from 0
     long first_number = 0;  // line number of lines[0]
     std::size_t count = 0;
+    BatchColumns columns;  // the order of the fields in force at lines[0]
     std::vector<BatchLine> lines = std::vector<BatchLine>(block_lines);
     std::string out;
     std::string err;
@@ -38,9 +39,11 @@ void work_on(Block& block, const BatchSettings& settings) {
     block.out.clear();
     block.err.clear();
     block.bad = false;
+    BatchColumns columns = block.columns;
     for (std::size_t i = 0; i < block.count; ++i) {
         const long number = block.first_number + static_cast<long>(i);
-        if (batch_line_output(number, block.lines[i], settings, block.out, block.err)) block.bad = true;
+        if (batch_line_output(number, block.lines[i], settings, columns, block.out, block.err))
+            block.bad = true;
         block.ends[i] = {block.out.size(), block.err.size()};
     }
 }
@@ -209,12 +212,16 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
     long number = 1;
     long sequence = 0;
     bool more = true;
+    // The order of the fields at the next block's first line: the reader
+    // follows the header lines so that each block starts in the right one.
+    BatchColumns columns;
     int read_errno = 0;
     while (more) {
         Block* b = pipeline.take_free();
         if (b == nullptr) break;
         b->count = 0;
         b->first_number = number;
+        b->columns = columns;
         while (b->count < block_lines) {
             // The line objects are reused in any order: only the input's
             // first line may begin with the byte-order mark.
@@ -230,6 +237,10 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
         if (b->count == 0) {
             pipeline.give_back_unused(b);
             break;
+        }
+        for (std::size_t i = 0; i < b->count; ++i) {
+            const BatchLine& line = b->lines[i];
+            if (!line.too_long) read_batch_header(std::string_view(line.text.data(), line.length), columns);
         }
         b->sequence = sequence++;
         pipeline.submit(b);

@@ -84,6 +84,7 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
 
 CommandOutput cast_horoscope_command(const CommandLine& command) {
     CommandOutput output;
+    if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         output.err += "velor: " + notice + "\n";
     // One record, read by every output; the page is composed around it only
@@ -144,6 +145,7 @@ CommandOutput panchangam_command(const CommandLine& command) {
     const Panchangam p = panchangam(request);
     const DayAlmanac additions = day_almanac(request, p);
     CommandOutput output;
+    if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (command.format == OutputFormat::json) {
         append_panchangam_json(output.out, request, p, additions);
         output.out.push_back('\n');

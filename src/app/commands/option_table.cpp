@@ -39,12 +39,21 @@ constexpr OptionSpec options[] = {
      "north positive, -90 to 90 degrees\n"
      "ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
      "decimal degrees (80.27), or any with E/W or N/S after it\n"
-     "instead of a sign (80:16E, 64.5W, 13:05N, 33:52S)",
+     "instead of a sign (80:16E, 64.5W, 13:05N, 33:52S), or\n"
+     "the letter between degrees and two-digit minutes (80E16,\n"
+     "13N05, 80E16'30)",
      false, true},
+    {"place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_horoscope | for_panchangam,
+     "the place by name from the atlas (GeoNames): its\n"
+     "longitude, latitude and zone, each unless given beside\n"
+     "it; NAME, NAME, COUNTRY-CODE or NAME, DIVISION (accents\n"
+     "and case ignored; see velor places)",
+     true, false, "none"},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
     {"format", "FORMAT", "page, printer, json, dasa or svg",
-     for_horoscope | for_panchangam | for_calendar | for_match,
+     for_horoscope | for_panchangam | for_calendar | for_match | for_places,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
      "(the dasa table alone) or svg (the rasi and navaamsam\n"
@@ -85,6 +94,10 @@ constexpr OptionSpec options[] = {
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
      true, true, "hindu"},
+    {"text", "TEXT", "a place's name", for_places,
+     "with places, the name to look up (or the text after\n"
+     "places): NAME, NAME, COUNTRY-CODE or NAME, DIVISION",
+     false, false},
     {"help", "", "", for_every, "show this help", false, true},
     {"no-config", "", "", for_every,
      "read no settings file (see velor config)", false, false},

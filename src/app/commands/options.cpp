@@ -6,6 +6,8 @@
 #include "commands/arguments.h"
 #include "commands/batch_jobs.h"
 #include "commands/option_table.h"
+#include "commands/place_option.h"
+#include "commands/zone_hint.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -40,6 +42,7 @@ enum OptionCode : int {
     option_svg_charts = 'C',
     option_node = 'N',
     option_script = 'T',
+    option_place = 'L',
 };
 
 // The option codes by long name, in the option table's order.
@@ -61,7 +64,7 @@ constexpr NamedCode option_codes[] = {
     {"svg-dir", option_svg_dir},   {"chart", option_chart},
     {"fold", option_fold},         {"vargas", option_vargas},
     {"svg-charts", option_svg_charts}, {"node", option_node},
-    {"script", option_script},
+    {"script", option_script},     {"place", option_place},
 };
 
 int code_of(std::string_view name) {
@@ -109,7 +112,7 @@ bool single_horoscope_option(int code) {
 
 // What --panchangam, the almanac of a whole day, takes besides itself.
 bool panchangam_option(int code) {
-    return code == option_date || code == option_zone || code == option_longitude ||
+    return code == option_date || code == option_zone || code == option_longitude || code == option_place ||
            code == option_latitude || code == option_format || code == option_ayanamsa ||
            code == option_sunrise || code == option_panchangam;
 }
@@ -127,7 +130,7 @@ std::string value_error(int code, std::string_view value, const char* problem) {
 
 // The texts of the entries whose problems are told together.
 struct EntryTexts {
-    std::string_view date, time, zone = "+00:00", format;
+    std::string_view date, time, zone = "+00:00", format, place;
 };
 
 std::string format_problem(bool panchangam) {
@@ -211,6 +214,9 @@ const char* read_entry(int code, const std::string& value, HoroscopeRequest& req
             request.latitude_degrees = angle.value;
             return angle.problem;
         }
+        case option_place:
+            texts.place = value;
+            return nullptr;
         case option_name: {
             const char* problem = name_problem(value);
             if (problem == nullptr) set_request_name(request, value);
@@ -427,6 +433,16 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
     return horoscope_problem(command, seen, texts);
 }
 
+// A --zone that names no zone: an abbreviation's zones at the date given,
+// or a place's zone, in place of the closest names where there is one.
+void better_zone_message(const OptionValues& options, std::string_view zone, std::string& error) {
+    const std::string* date_text = option_value(options, "date");
+    const auto date = date_text != nullptr ? parse_date(*date_text) : EntryParse<CalendarTime>{};
+    const bool dated = date_text != nullptr && date.problem == nullptr;
+    std::string hint = zone_hint(zone, dated ? &date.value : nullptr, dated ? *date_text : "");
+    if (!hint.empty()) error = std::move(hint);
+}
+
 }  // namespace
 
 std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
@@ -470,6 +486,7 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         parse.error = combination_problem(seen);
         if (!parse.error.empty()) return parse;
         const char* problem = read_entry(code, option.value, command.request, texts, parse.error);
+        if (!parse.error.empty() && code == option_zone) better_zone_message(options, option.value, parse.error);
         if (!parse.error.empty()) return parse;
         if (problem == nullptr) problem = read_setting(code, option.value, command, seen, texts, parse.error);
         if (!parse.error.empty()) return parse;
@@ -489,6 +506,14 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
     if (!asked.empty()) {
         command.action = asked == "help" ? CommandAction::help : CommandAction::version;
         return parse;
+    }
+    if (seen.flags[option_place]) {
+        const PlaceOverrides given{seen.flags[option_longitude], seen.flags[option_latitude],
+                                   seen.flags[option_zone]};
+        parse.error = apply_place_option(texts.place, given, command.request, command.place_note);
+        if (!parse.error.empty()) return parse;
+        seen.flags[option_longitude] = seen.flags[option_latitude] = true;
+        if (!given.zone) texts.zone = command.request.atlas_place.zone;
     }
     parse.error = command_problem(command, seen, texts, commands);
     return parse;

@@ -32,6 +32,9 @@ struct CommandLine {
     // horoscope keeps the program's own and the panchangam takes lahiri.
     bool ayanamsa_given = false;
     bool dialogue_in_zone = false;  // dialogue: --zone was given (request.zone)
+    // --place: the line telling which place a name was taken for over others
+    // of it ("velor: --place 'Madras': taken as ..."), empty when none.
+    std::string place_note;
 };
 
 struct CommandLineParse {

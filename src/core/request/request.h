@@ -15,6 +15,17 @@
 
 namespace velor {
 
+// The atlas place a request's longitude, latitude or zone came from (see
+// places/place_lookup.h), as the outputs name it; geonames_id 0 when the
+// request named none.
+struct AtlasPlaceTaken {
+    long geonames_id = 0;
+    std::string name;      // "Chennai"
+    std::string division;  // "Tamil Nadu", empty when unknown
+    std::string country;   // "IN"
+    std::string zone;      // the place's zone, "Asia/Kolkata"
+};
+
 // One horoscope asked for on the command line or in a batch line: the
 // entries as given, in local time, and the UT entries the dialogue would have
 // received for the same instant.
@@ -32,6 +43,7 @@ struct HoroscopeRequest {
     AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
     SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
     ChartRequest chart{};  // the node cast, and what the JSON and SVG show
+    AtlasPlaceTaken atlas_place{};  // given by --place or a batch's place field
 };
 
 // Copies a checked name (see name_problem) into the request.

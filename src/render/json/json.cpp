@@ -108,6 +108,19 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
     m.out.push_back('}');
 }
 
+// The atlas place the coordinates or zone came from, inside "place".
+void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place) {
+    p.text("name", place.name);
+    if (place.division.empty()) {
+        p.null("division");
+    } else {
+        p.text("division", place.division);
+    }
+    p.text("country", place.country);
+    p.integer("geonames_id", place.geonames_id);
+    p.text("zone", place.zone);
+}
+
 void append_object(std::string& text, const HoroscopeRequest& request, const Horoscope& h,
                    const TamilAlmanacDate& almanac, const DasaReading* dasa, const long* line) {
     JsonOut out{text};
@@ -128,6 +141,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
         p.number("latitude_degrees", request.latitude_degrees);
         p.number("longitude", h.place.longitude);
         p.number("latitude", h.place.latitude);
+        if (request.atlas_place.geonames_id != 0) append_atlas_place(p, request.atlas_place);
     }
     out.push_back('}');
 
