@@ -503,7 +503,8 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     const ProgramRun version = run_velor_with({"--version"});
     expect_success(version, "--version");
-    EXPECT_EQ(version.out, "velor 1.01 (release 2.0.0)\n");
+    EXPECT_EQ(version.out,
+              "velor 1.01 (release 2.0.0)\nPlace data from GeoNames (geonames.org), CC BY 4.0\n");
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ int help_command(std::span<char* const> arguments) {
     return write_text(command_usage_text(*command));
 }
 
+// What --version prints: the version and the release, then the data's
+// attribution.
+std::string version_text() {
+    return std::string(program_version()) + "\nPlace data from GeoNames (geonames.org), CC BY 4.0\n";
+}
+
 // Takes the named flag out of the options; whether it was there.
 bool take_option(OptionValues& options, std::string_view name) {
     for (auto it = options.begin(); it != options.end(); ++it) {
@@ -126,7 +132,7 @@ int run_named_command(const CommandSpec& command, std::span<char* const> argumen
     ArgumentSplit split = split_arguments(held, command.bit);
     if (split.error.empty() && split.asked == "help") return write_text(command_usage_text(command));
     if (split.error.empty() && split.asked == "version")
-        return write_text(std::string(program_version()) + "\n");
+        return write_text(version_text());
     if (!split.error.empty()) {
         std::fprintf(stderr, "%s\n", split.error.c_str());
         return 2;
@@ -187,7 +193,7 @@ int run_command_line(int argc, char** argv) {
     }
     switch (parse.command.action) {
         case CommandAction::help: return write_text(usage_text());
-        case CommandAction::version: return write_text(std::string(program_version()) + "\n");
+        case CommandAction::version: return write_text(version_text());
         case CommandAction::batch: return batch_command(parse.command);
         case CommandAction::panchangam: return write_command_output(panchangam_command(parse.command));
         case CommandAction::dialogue:
