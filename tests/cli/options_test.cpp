@@ -333,9 +333,19 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--vargas", "D5"}, "velor: --vargas 'D5': expected divisional charts such as D9,D10 (D1 D2 "
                              "D3 D4 D7 D9 D10 D12 D16 D20 D24 D27 D30 D40 D45 D60) or all"},
         {{"--vargas", "D9,d9"}, "velor: --vargas 'D9,d9': a chart named twice"},
-        {{"--node", "osculating"},
-         "velor: --node 'osculating': expected mean (the true node is not computed)"},
-        {{"--node", "true"}, "velor: --node 'true': expected mean (the true node is not computed)"},
+        {{"--node", "osculating"}, "velor: --node 'osculating': expected mean or true"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true", "--format", "printer"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true", "--format", "json", "--print"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
         {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},

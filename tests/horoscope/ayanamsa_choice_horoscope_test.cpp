@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/moon_node.h"
 #include "ephemeris/nutation.h"
+#include "reckoning/ayanamsa.h"
 #include "horoscope/horoscope.h"
 
 namespace velor {
@@ -40,6 +43,35 @@ TEST(HoroscopeAyanamsa, EveryBodyFollowsTheChoice) {
     const Horoscope tropical = compute_horoscope(instant, chennai, *parse_ayanamsa("tropical"));
     for (std::size_t slot = 0; slot < 10; ++slot)
         EXPECT_EQ(tropical.sidereal[slot].longitude, tropical.tropical[slot].longitude) << slot;
+}
+
+// The true node is on the true equinox, as the Moon is: under another
+// zodiac Rahu and Ketu also lose the nutation; under the program's own every
+// body loses the same amount. Every other body is the mean node's casting.
+TEST(HoroscopeAyanamsa, TheTrueNodeIsTakenFromTheTrueEquinox) {
+    const double rahu = moon_true_node(instant);
+    for (const AyanamsaChoice& choice : {velor_ayanamsa(), lahiri_ayanamsa()}) {
+        const Horoscope mean = compute_horoscope(instant, chennai, choice);
+        const Horoscope h = compute_horoscope(instant, chennai, choice, NodeModel::true_node);
+        EXPECT_TRUE(h.true_node && !mean.true_node);
+        EXPECT_EQ(mean.tropical[slot_rahu].longitude, moon_mean_node(instant));
+        EXPECT_EQ(h.tropical[slot_rahu].longitude, rahu);
+        EXPECT_EQ(h.tropical[slot_ketu].longitude, rahu + 3.141592654);
+        const bool own = choice.model == AyanamsaModel::velor;
+        for (const std::size_t slot : {std::size_t{slot_rahu}, std::size_t{slot_ketu}}) {
+            const double expected =
+                own ? sidereal_longitude(instant, h.tropical[slot].longitude)
+                    : h.tropical[slot].longitude - (h.ayanamsa + nutation(instant).longitude);
+            EXPECT_DOUBLE_EQ(h.sidereal[slot].longitude, expected) << slot;
+            EXPECT_EQ(h.navaamsam[slot].longitude, h.sidereal[slot].longitude * 9.0) << slot;
+        }
+        for (std::size_t slot = 0; slot < 10; ++slot) {
+            if (slot == slot_rahu || slot == slot_ketu) continue;
+            EXPECT_EQ(h.sidereal[slot].longitude, mean.sidereal[slot].longitude) << slot;
+            EXPECT_EQ(h.motion[slot].speed_degrees_per_day, mean.motion[slot].speed_degrees_per_day)
+                << slot;
+        }
+    }
 }
 
 }  // namespace

@@ -126,9 +126,10 @@ constexpr OptionSpec options[] = {
      "the divisional charts the SVG draws, as for --vargas\n"
      "(default D1,D9: the rasi and navaamsam charts)",
      true, false},
-    {"node", "MODEL", "mean", cast_and_batch,
+    {"node", "MODEL", "mean or true", cast_and_batch,
      "the Moon's node cast as Rahu (Ketu opposite): mean\n"
-     "(default)",
+     "(default) or true (the osculating node); the page casts\n"
+     "the mean node only",
      true, false},
     {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"

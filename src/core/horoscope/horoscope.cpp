@@ -5,6 +5,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/moon_node.h"
 #include "ephemeris/planet_positions.h"
 #include "ephemeris/sun.h"
 #include "reckoning/ayanamsa.h"
@@ -14,8 +15,11 @@
 
 namespace velor {
 
-Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice) {
+Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice,
+                            NodeModel node) {
     Horoscope h;
+    h.true_node = node == NodeModel::true_node;
+    const NodeLongitude rahu = h.true_node ? &moon_true_node : &moon_mean_node;
     h.now = now;
     h.gregorian = day_time_to_gregorian(now);
     h.place = place;
@@ -47,7 +51,7 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
 
     BodyTable bodies{};
     planet_positions(now, h.sun, bodies);
-    bodies[slot_rahu].longitude = moon_mean_node(now);
+    bodies[slot_rahu].longitude = rahu(now);
     bodies[slot_rahu].latitude = 0.0;
     bodies[slot_ketu] = bodies[slot_rahu];
     bodies[slot_ketu].longitude = bodies[slot_rahu].longitude + 3.141592654;
@@ -68,14 +72,16 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
         h.ayanamsa = ayanamsa_radians(choice, now);
         for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
             double& longitude = bodies[static_cast<std::size_t>(slot)].longitude;
-            longitude = slot == slot_moon ? sidereal_from_true_equinox(choice, now, longitude)
-                                          : sidereal_from_mean_equinox(choice, now, longitude);
+            const bool true_equinox =
+                slot == slot_moon || (h.true_node && (slot == slot_rahu || slot == slot_ketu));
+            longitude = true_equinox ? sidereal_from_true_equinox(choice, now, longitude)
+                                     : sidereal_from_mean_equinox(choice, now, longitude);
         }
     }
     h.sidereal = bodies;
 
     h.navaamsam = varga_bodies(navaamsam_varga(), bodies);
-    h.motion = body_motion(now, place, choice, h.sidereal, &moon_mean_node);
+    h.motion = body_motion(now, place, choice, h.sidereal, rahu);
     return h;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "horoscope/node_model.h"
+
 namespace velor {
 
 // Divisional charts asked for: indices into varga_table in the order given,
@@ -15,9 +17,6 @@ struct VargaList {
 
 // The rasi and the navaamsam, the SVG's two charts unless others are asked.
 inline constexpr VargaList default_svg_charts{{0, 5}, 2};
-
-// Which lunar node the horoscope's Rahu and Ketu are.
-enum class NodeModel { mean, true_node };
 
 // The script of the names the SVG document and the JSON give.
 enum class NameScript { latin, tamil };

@@ -125,7 +125,7 @@ void append_conventions_json(JsonMembers& m, const Horoscope& h) {
     m.key("conventions");
     m.out.push_back('{');
     JsonMembers c{m.out};
-    c.text("node", h.true_node ? "true node (osculating, ecliptic and equinox of date)"
+    c.text("node", h.true_node ? "true node (osculating, ecliptic and true equinox of date)"
                                : "mean node");
     c.text("combust_orbs",
            "classical orbs from the Sun: Moon 12, Mars 17, Mercury 14 (12 retrograde), Jupiter 11, "
