@@ -131,9 +131,9 @@ constexpr OptionSpec options[] = {
      "(default) or true (the osculating node); the page casts\n"
      "the mean node only",
      true, false},
-    {"script", "SCRIPT", "latin or tamil", cast_and_batch,
+    {"script", "SCRIPT", "latin", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
-     "(default) or tamil",
+     "(default; tamil is not written yet)",
      true, false},
 };
 
