@@ -286,7 +286,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa or svg"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa, svg or table"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
         {{"--dasa=2"}, "velor: --dasa takes no value"},
         {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},
@@ -416,7 +416,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
          "velor: --format 'page': expected text or json with --panchangam"},
         {{"--format", "text", "--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
           "--latitude", "0"},
-         "velor: --format 'text': expected page, printer, json, dasa or svg"},
+         "velor: --format 'text': expected page, printer, json, dasa, svg or table"},
         {{"--date", "-6000-01-01", "--time", "05:00", "--zone", "+05:30", "--longitude", "0",
           "--latitude", "0"},
          "velor: --date -6000-01-01 --time 05:00 --zone +05:30: the UT instant falls outside the "

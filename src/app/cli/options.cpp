@@ -341,6 +341,8 @@ bool choose_format(CommandLine& command, std::string_view text) {
         command.format = OutputFormat::dasa;
     } else if (!panchangam && same_letters(text, "svg")) {
         command.format = OutputFormat::svg;
+    } else if (!panchangam && same_letters(text, "table")) {
+        command.format = OutputFormat::table;
     } else {
         return false;
     }
@@ -402,8 +404,8 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
         }
     }
     if (seen.flags[option_vargas] && command.format != OutputFormat::json &&
-        command.action != CommandAction::batch)
-        return "velor: --vargas adds the divisional charts to --format json or --batch";
+        command.format != OutputFormat::table && command.action != CommandAction::batch)
+        return "velor: --vargas adds the divisional charts to --format json, table or --batch";
     if (command.action == CommandAction::batch) {
         command.fold = command.request.zone.fold;
         return {};

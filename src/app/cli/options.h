@@ -12,7 +12,7 @@
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa, svg, text };
+enum class OutputFormat { page, printer, json, dasa, svg, text, table };
 enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
