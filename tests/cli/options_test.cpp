@@ -346,10 +346,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
           "--node", "true", "--format", "json", "--print"},
          "velor: --node true cannot be combined with the page (--format page or printer, "
          "--print): the page casts the mean node"},
-        {{"--script", "grantha"},
-         "velor: --script 'grantha': expected latin (the Tamil script is not written yet)"},
-        {{"--script", "tamil"},
-         "velor: --script 'tamil': expected latin (the Tamil script is not written yet)"},
+        {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},
          "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "

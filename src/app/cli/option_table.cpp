@@ -133,9 +133,10 @@ constexpr OptionSpec options[] = {
      "(default) or true (the osculating node); the page casts\n"
      "the mean node only",
      true, false},
-    {"script", "SCRIPT", "latin", cast_and_batch,
+    {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
-     "(default; tamil is not written yet)",
+     "(default) or tamil (signs, bodies, nakshatras, thithis,\n"
+     "weekdays, months and years in Tamil letters)",
      true, false},
 };
 

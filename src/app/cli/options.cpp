@@ -232,11 +232,8 @@ std::string read_chart_setting(int code, const std::string& value, HoroscopeRequ
             return read_node_model(value, request.chart.node) ? std::string()
                                                               : "expected mean or true";
         case option_script:
-            // The Tamil names are not written yet: only latin is taken.
-            if (!read_name_script(value, request.chart.script) ||
-                request.chart.script != NameScript::latin)
-                return "expected latin (the Tamil script is not written yet)";
-            return {};
+            return read_name_script(value, request.chart.script) ? std::string()
+                                                                 : "expected latin or tamil";
         default: return {};
     }
 }
