@@ -198,6 +198,26 @@ def _chunks(iterable, size):
         yield chunk
 
 
+def _prepared(chunk):
+    """A block of entries as option lists, and the errors found before any
+    casting, by their place in the block."""
+    prepared = []
+    failures = {}
+    for index, entry in enumerate(chunk):
+        if not isinstance(entry, dict):
+            raise TypeError(f"batch entries are dicts, not {type(entry).__name__}")
+        if "format" in entry:
+            failures[index] = Error("format: a batch entry is cast as JSON; leave format out")
+            prepared.append([])
+            continue
+        try:
+            prepared.append(_options(dict(entry, format="json")))
+        except Error as error:
+            failures[index] = error
+            prepared.append([])
+    return prepared, failures
+
+
 def batch(entries, jobs=None, as_json=False):
     """Casts one horoscope for each entry, on ``jobs`` threads (default: one
     per processor), and yields the results in the entries' order.
@@ -206,44 +226,49 @@ def batch(entries, jobs=None, as_json=False):
     result is that horoscope's dict (with ``as_json=True`` its JSON text, the
     line ``velor --format json`` writes, without the line feed), or an
     :class:`Error` in its place for a bad entry. Entries are read a block at
-    a time, so an endless iterable takes no more memory than a block.
+    a time, and the next block is cast while this one's results are turned
+    into dicts, so an endless iterable takes no more memory than two blocks.
 
     >>> for h in velor.batch([{"date": "1991-09-01", "time": "17:30",
     ...                        "longitude": "80:16", "latitude": "13:05"}]):
     ...     print(h["ut"]["hour"])
     17
     """
+    from concurrent.futures import ThreadPoolExecutor
+
     jobs = jobs if jobs is not None else (_os.cpu_count() or 1)
     if not isinstance(jobs, int) or isinstance(jobs, bool) or not 1 <= jobs <= 1024:
         raise Error("jobs: expected a number of threads, 1 to 1024")
     block = 256 * jobs
-    for chunk in _chunks(entries, block):
-        prepared = []
-        failures = {}
-        for index, entry in enumerate(chunk):
-            if not isinstance(entry, dict):
-                raise TypeError(f"batch entries are dicts, not {type(entry).__name__}")
-            if "format" in entry:
-                failures[index] = Error("format: a batch entry is cast as JSON; leave format out")
-                prepared.append([])
-                continue
-            try:
-                prepared.append(_options(dict(entry, format="json")))
-            except Error as error:
-                failures[index] = error
-                prepared.append([])
-        outputs = _velor.run_many("horoscope", prepared, jobs)
-        for index, output in enumerate(outputs):
-            if index in failures:
-                yield failures[index]
-                continue
-            result = _result(output)
-            if isinstance(result, Error):
-                yield result
-            elif as_json:
-                yield result[:-1] if result.endswith("\n") else result
-            else:
-                yield _json.loads(result)
+    chunks = _chunks(entries, block)
+    with ThreadPoolExecutor(max_workers=1) as caster:
+        def cast(chunk):
+            prepared, failures = _prepared(chunk)
+            return caster.submit(_velor.run_many, "horoscope", prepared, jobs), failures
+
+        pending = None
+        for chunk in chunks:
+            following = cast(chunk)
+            if pending is not None:
+                yield from _results(pending, as_json)
+            pending = following
+        if pending is not None:
+            yield from _results(pending, as_json)
+
+
+def _results(pending, as_json):
+    future, failures = pending
+    for index, output in enumerate(future.result()):
+        if index in failures:
+            yield failures[index]
+            continue
+        result = _result(output)
+        if isinstance(result, Error):
+            yield result
+        elif as_json:
+            yield result[:-1] if result.endswith("\n") else result
+        else:
+            yield _json.loads(result)
 
 
 def positions(instants, bodies=BODIES, ayanamsa="velor", longitude=0.0, latitude=0.0, jobs=1):

@@ -163,6 +163,21 @@ TEST(CommandLineOptions, TheAyanamsaGoesWithEveryKindOfRun) {
     EXPECT_EQ(dialogue.command.request.ayanamsa.model, AyanamsaModel::raman);
 }
 
+TEST(CommandLineOptions, KeywordValuesInAnyCase) {
+    const CommandLineParse p =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+               "--ayanamsa", "Chitrapaksha", "--sunrise", "Visible", "--chart", "North",
+               "--format", "SVG", "--zone", "asia/kolkata", "--fold", "Later"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.command.request.ayanamsa.model, AyanamsaModel::lahiri);
+    EXPECT_STREQ(p.command.request.ayanamsa.name.data(), "lahiri");
+    EXPECT_EQ(p.command.request.sunset, SunriseDefinition::visible);
+    EXPECT_EQ(p.command.chart, ChartStyle::north);
+    EXPECT_EQ(p.command.format, OutputFormat::svg);
+    EXPECT_EQ(p.command.request.zone.fold, Fold::later);
+    EXPECT_EQ(parse({"--ayanamsa", "KP"}).command.request.ayanamsa.model, AyanamsaModel::krishnamurti);
+}
+
 TEST(CommandLineOptions, ThePanchangamTakesADayAndAPlace) {
     const CommandLineParse p = parse({"--panchangam", "--date", "2026-12-20", "--zone", "+05:30",
                                       "--longitude", "80:16", "--latitude", "13:05"});
@@ -236,10 +251,12 @@ TEST(CommandLineOptions, TheSvgOptions) {
 }
 
 TEST(CommandLineOptions, VersionIsTheBannersVersion) {
+    // "velor 1.01 (release 2.0.0)": the banner's version, then the release.
     const std::string version = program_version();
     ASSERT_EQ(version.substr(0, 6), "velor ");
-    EXPECT_EQ(std::string(banner_line.substr(0, version.size() + 1)),
-              "VELOR " + version.substr(6) + " ");
+    const std::string title = version.substr(0, version.find(" (release "));
+    ASSERT_NE(title.size(), version.size()) << version;
+    EXPECT_EQ(std::string(banner_line.substr(0, title.size() + 1)), "VELOR " + title.substr(6) + " ");
 }
 
 TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {

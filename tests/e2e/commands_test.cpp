@@ -54,9 +54,9 @@ TEST(Commands, HelpUnknownWordsAndMisplacedOptions) {
         {{"help"}, 0, "Usage: velor\n", ""},
         {{"horoscop"}, 2, "",
          "velor: unknown command 'horoscop'; did you mean horoscope? the commands are horoscope, "
-         "panchangam, batch or help\n"},
+         "panchangam, batch, calendar, config or help\n"},
         {{"help", "nothing"}, 2, "",
-         "velor: unknown command 'nothing'; the commands are horoscope, panchangam, batch or help\n"},
+         "velor: unknown command 'nothing'; the commands are horoscope, panchangam, batch, calendar, config or help\n"},
         {{"panchangam", "--time", "17:30"}, 2, "",
          "velor: --time goes with velor horoscope\n"},
         {{"horoscope", "--batch", "-"}, 2, "", "velor: --batch goes with velor batch\n"},
@@ -83,6 +83,21 @@ TEST(Commands, BatchTakesItsFileAfterTheWord) {
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(run_velor_with({"batch", "--batch", "-"}, line).out, b.out);
+
+    // The calendar's year or month anywhere among its options, abbreviated
+    // ones included, or as --period.
+    const ProgramRun first = run_velor_with(
+        {"calendar", "2027-02", "--longitude", "80:16", "--latitude", "13:05", "--zone", "+05:30"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    for (const std::vector<std::string>& other :
+         {std::vector<std::string>{"calendar", "--lon", "80:16", "2027-02", "--latitude", "13:05",
+                                   "--zone", "+05:30"},
+          std::vector<std::string>{"calendar", "--period", "2027-02", "--longitude", "80:16",
+                                   "--latitude", "13:05", "--zone=+05:30"}}) {
+        const ProgramRun run = run_velor_with(other);
+        EXPECT_EQ(run.out, first.out) << other[1];
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
 }
 
 }  // namespace

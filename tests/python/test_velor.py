@@ -16,8 +16,13 @@ import velor
 BINARY = os.environ["VELOR_BINARY"]
 
 
+# The command line reads no settings file here: the module never does.
+CLI_ENVIRONMENT = {k: v for k, v in os.environ.items() if k != "VELOR_CONFIG"}
+CLI_ENVIRONMENT["XDG_CONFIG_HOME"] = "/nonexistent"
+
+
 def cli(*arguments):
-    run = subprocess.run([BINARY, *arguments], capture_output=True, text=True)
+    run = subprocess.run([BINARY, *arguments], capture_output=True, text=True, env=CLI_ENVIRONMENT)
     return run.returncode, run.stdout, run.stderr
 
 

@@ -112,6 +112,10 @@ std::string step_over(std::span<char* const> arguments, std::size_t at, unsigned
 
 }  // namespace
 
+const OptionSpec* resolve_option(std::string_view written, unsigned commands) {
+    return look_up(written, commands).option;
+}
+
 int edit_distance(std::string_view a, std::string_view b, int limit) {
     if (static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit)
         return limit + 1;

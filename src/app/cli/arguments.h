@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/command_io.h"
+#include "cli/option_table.h"
 
 namespace velor {
 
@@ -32,6 +33,11 @@ struct ArgumentSplit {
 // abbreviation (naming the options it could be), a missing value, a value
 // given to a flag, an option given twice, an argument that is no option.
 ArgumentSplit split_arguments(std::span<char* const> arguments, unsigned commands);
+
+// The option a name written after "--" (without any "=value") stands for
+// among the commands', as split_arguments reads it; nullptr when it is
+// unknown or ambiguous.
+const OptionSpec* resolve_option(std::string_view written, unsigned commands);
 
 // The number of single-character edits (insertions, deletions,
 // substitutions) that turn one text into the other, counted up to limit + 1.

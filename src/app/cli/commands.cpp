@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/batch_command.h"
+#include "cli/calendar_command.h"
 #include "cli/options.h"
 
 namespace velor {
@@ -17,14 +18,21 @@ constexpr CommandSpec commands[] = {
      "--date YYYY-MM-DD --time HH:MM --longitude ANGLE\n"
      "--latitude ANGLE [--zone ZONE] [--name TEXT]\n"
      "[--format FORMAT] [OPTIONS]",
-     "one horoscope, as velor --date ... casts it", run_horoscope, nullptr},
+     "one horoscope, as velor --date ... casts it", {}, run_horoscope, nullptr},
     {"panchangam", for_panchangam,
      "--date YYYY-MM-DD --longitude ANGLE --latitude ANGLE\n"
      "[--zone ZONE] [--ayanamsa NAME] [--sunrise DEF]\n"
      "[--format text|json]",
-     "the almanac of a day, as velor --panchangam ... writes it", run_panchangam, nullptr},
-    {"batch", for_batch, "--batch FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
-     "one horoscope per line of a file, as velor --batch ... casts them", nullptr, stream_batch},
+     "the almanac of a day, as velor --panchangam ... writes it", {}, run_panchangam, nullptr},
+    {"batch", for_batch, "FILE|- [--svg-dir DIR] [--jobs N] [OPTIONS]",
+     "one horoscope per line of a file, as velor --batch ... casts them", "batch", nullptr,
+     stream_batch},
+    {"calendar", for_calendar,
+     "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
+     "[--format text|json|ics] [--festivals major|all]",
+     "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
+    {"config", for_config, "[--no-config]",
+     "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
 };
 
 }  // namespace

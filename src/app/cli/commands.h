@@ -19,6 +19,9 @@ struct CommandSpec {
     unsigned bit;
     std::string_view synopsis;
     std::string_view summary;
+    // The option a plain argument of the command line stands for (the batch's
+    // file, the calendar's year), or empty when it takes none.
+    std::string_view plain;
     CommandOutput (*run)(const OptionValues& options) = nullptr;
     int (*stream)(const OptionValues& options) = nullptr;
 };

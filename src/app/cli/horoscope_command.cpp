@@ -150,12 +150,13 @@ CommandOutput panchangam_command(const CommandLine& command) {
     request.ayanamsa = r.ayanamsa;
     request.sunrise = r.sunset;
     const Panchangam p = panchangam(request);
+    const DayAlmanac additions = day_almanac(request, p);
     CommandOutput output;
     if (command.format == OutputFormat::json) {
-        append_panchangam_json(output.out, request, p);
+        append_panchangam_json(output.out, request, p, additions);
         output.out.push_back('\n');
     } else {
-        append_panchangam_text(output.out, request, p,
+        append_panchangam_text(output.out, request, p, additions,
                                r.zone.kind == ZoneChoice::Kind::offset ? std::string()
                                                                        : zone_shown_name(r.zone));
     }

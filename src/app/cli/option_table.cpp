@@ -23,17 +23,17 @@ constexpr OptionSpec options[] = {
      "(5:30; second 30), or HH:MM:SS with the second (5:30:08)",
      false, true},
     {"zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT",
-     for_horoscope | for_panchangam | for_dialogue,
+     for_horoscope | for_panchangam | for_dialogue | for_calendar,
      "the zone of the local time: an offset from UT, -12:00 to\n"
      "+14:00 (+05:30, +0530 or +5:30); a time-zone name such as\n"
      "Asia/Kolkata or America/New_York, whose offset in force\n"
      "at that time comes from its history (daylight saving and\n"
      "war time included); or LMT, the local mean time of the\n"
      "longitude. Default +00:00 (the time is UT)",
-     true, true},
-    {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam,
+     true, true, "+00:00 (UT)"},
+    {"longitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "east positive, -180 to 180 degrees", false, true},
-    {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam,
+    {"latitude", "ANGLE", "D:M or decimal degrees", for_horoscope | for_panchangam | for_calendar,
      "north positive, -90 to 90 degrees\n"
      "ANGLE is D:M (80:16; -10:30 is -10.5 degrees), D:M:S or\n"
      "decimal degrees (80.27), or any with E/W or N/S after it\n"
@@ -41,7 +41,8 @@ constexpr OptionSpec options[] = {
      false, true},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
-    {"format", "FORMAT", "page, printer, json, dasa, svg or table", for_horoscope | for_panchangam,
+    {"format", "FORMAT", "page, printer, json, dasa, svg or table",
+     for_horoscope | for_panchangam | for_calendar,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
      "(the dasa table alone), svg (the rasi and navaamsam\n"
@@ -64,25 +65,28 @@ constexpr OptionSpec options[] = {
      "(default: one per processor the program may use); the\n"
      "output is the same for every N",
      false, true},
-    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue,
+    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue | for_calendar,
      "the zodiac of the sidereal longitudes: velor (the\n"
      "program's own, the horoscope's default), lahiri (the\n"
      "panchangam's default), raman, krishnamurti, fagan-bradley,\n"
      "tropical (none), or user:YYYY-MM-DD:DEGREES (its value\n"
-     "at 0h UT of a date); alone, it starts the dialogue in it",
-     true, true},
+     "at 0h UT of a date), in any case; chitrapaksha is lahiri\n"
+     "and kp krishnamurti; alone, it starts the dialogue in it",
+     true, true, "velor (lahiri for the panchangam and the calendar)"},
     {"panchangam", "", "", for_panchangam,
      "the almanac of the local date --date at the place:\n"
      "sunrise, sunset, vara, thithi, nakshatra, yoga, karana\n"
      "with their end times, and the almanac Tamil date;\n"
      "--format text (default) or json",
      false, true},
-    {"sunrise", "DEF", "hindu or visible", cast_batch_day,
+    {"sunrise", "DEF", "hindu or visible", cast_batch_day | for_calendar,
      "hindu (default: the centre of the Sun on the horizon, no\n"
      "refraction) or visible (the upper limb, 34' refraction);\n"
      "the almanac's sunrise, sunset and Tamil month starts",
-     true, true},
+     true, true, "hindu"},
     {"help", "", "", for_every, "show this help", false, true},
+    {"no-config", "", "", for_every,
+     "read no settings file (see velor config)", false, false},
     {"version", "", "", for_every, "show the program name and version", false, true},
     {"dasa", "", "", for_horoscope,
      "the Vimshottari dasa from the Moon's sidereal longitude:\n"
@@ -93,11 +97,11 @@ constexpr OptionSpec options[] = {
     {"dasa-depth", "N", "1, 2 or 3", for_horoscope,
      "1 mahadasas, 2 (default) and antardasas, 3 and\n"
      "pratyantardasas",
-     true, true},
+     true, true, "2"},
     {"dasa-year", "DAYS", "365.25, 365.2422, 365.256363 or 360", for_horoscope,
      "the year of the dasa: 365.25 (default), 365.2422,\n"
      "365.256363 or 360 days",
-     true, true},
+     true, true, "365.25"},
     {"dasa-at", "DATE", "YYYY-MM-DD", for_horoscope,
      "also name the periods running at 00:00 local time of DATE,\n"
      "YYYY-MM-DD, any four-digit year (in JSON dasa_at)",
@@ -112,7 +116,7 @@ constexpr OptionSpec options[] = {
      "the SVG charts' style: south (default, the fixed square,\n"
      "Meenam top left) or north (the diamond, Lagnam's house on\n"
      "top)",
-     true, true},
+     true, true, "south"},
     {"fold", "WHICH", "earlier or later", cast_and_batch | for_dialogue,
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
@@ -127,17 +131,39 @@ constexpr OptionSpec options[] = {
     {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
      "the divisional charts the SVG draws, as for --vargas\n"
      "(default D1,D9: the rasi and navaamsam charts)",
-     true, false},
+     true, false, "D1,D9"},
     {"node", "MODEL", "mean or true", cast_and_batch,
      "the Moon's node cast as Rahu (Ketu opposite): mean\n"
      "(default) or true (the osculating node); the page casts\n"
      "the mean node only",
-     true, false},
+     true, false, "mean"},
     {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
      "(default) or tamil (signs, bodies, nakshatras, thithis,\n"
      "weekdays, months and years in Tamil letters)",
-     true, false},
+     true, false, "latin"},
+    {"period", "YYYY[-MM]", "a year YYYY or a month YYYY-MM", for_calendar,
+     "the year or the month of the calendar (the plain argument\n"
+     "of velor calendar)",
+     false, false},
+    {"festivals", "WHICH", "major or all", for_calendar,
+     "the calendar's festivals: all (default: the festivals and\n"
+     "the vratha days) or major",
+     true, false, "all"},
+    {"host", "H", "an IP address such as 127.0.0.1, or a host name", for_serve,
+     "the address to listen on (default 127.0.0.1)"},
+    {"port", "P", "a number 0 to 65535", for_serve,
+     "the port, 0 to 65535 (default 8080; 0 takes a free one)"},
+    {"threads", "N", "a number of threads, 1 to 1024", for_serve,
+     "the threads serving the connections, 1 to 1024\n"
+     "(default: one per processor the program may use)"},
+    {"quiet", "", "", for_serve, "no access log on standard error"},
+    {"cors", "ORIGIN", "* or scheme://host[:port]", for_serve,
+     "let pages of ORIGIN (https://example.org, or *) read\n"
+     "the answers"},
+    {"max-connections", "N", "a number 1 to 100000", for_serve,
+     "open connections served at once, 1 to 100000\n"
+     "(default 512); more are answered 503"},
 };
 
 constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg",

@@ -42,6 +42,9 @@ struct OptionSpec {
     // added beside it: a prefix that several options share but only one of
     // these keeps going to that one.
     bool abbreviation_kept = false;
+    // What holds when neither the command line nor the settings file sets
+    // it, as `velor config` shows it; empty for nothing at all.
+    std::string_view shown_default = {};
 };
 
 // Every option of the program, in the order of the usage text.

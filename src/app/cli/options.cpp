@@ -272,9 +272,9 @@ const char* read_setting(int code, const std::string& value, CommandLine& comman
             return "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
                    "tropical or user:YYYY-MM-DD:DEGREES";
         case option_sunrise:
-            if (value == "hindu") {
+            if (same_letters(value, "hindu")) {
                 command.request.sunset = SunriseDefinition::hindu;
-            } else if (value == "visible") {
+            } else if (same_letters(value, "visible")) {
                 command.request.sunset = SunriseDefinition::visible;
             } else {
                 return "expected hindu or visible";
@@ -310,9 +310,9 @@ const char* read_setting(int code, const std::string& value, CommandLine& comman
             command.svg_dir = value;
             return value.empty() ? "expected a directory for the batch's SVG files" : nullptr;
         case option_chart:
-            if (value == "south") {
+            if (same_letters(value, "south")) {
                 command.chart = ChartStyle::south;
-            } else if (value == "north") {
+            } else if (same_letters(value, "north")) {
                 command.chart = ChartStyle::north;
             } else {
                 return "expected south or north";
@@ -436,6 +436,28 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
 }  // namespace
 
 std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
+
+std::string option_value_problem(std::string_view name, const std::string& value) {
+    const int code = code_of(name);
+    if (code == 0) {
+        // The options other commands read for themselves.
+        if (name == "festivals" && !same_letters(value, "major") && !same_letters(value, "all"))
+            return "expected major or all";
+        return {};
+    }
+    CommandLine scratch;
+    Seen seen;
+    EntryTexts texts;
+    std::string error;
+    const char* problem = read_entry(code, value, scratch.request, texts, error);
+    if (problem == nullptr && error.empty()) problem = read_setting(code, value, scratch, seen, texts, error);
+    if (problem == nullptr && error.empty()) error = read_chart_setting(code, value, scratch.request);
+    if (problem != nullptr) return problem;
+    // A message made whole for the command line: the part after the value.
+    const std::string quoted_value = quoted(value) + ": ";
+    const std::size_t at = error.find(quoted_value);
+    return at == std::string::npos ? error : error.substr(at + quoted_value.size());
+}
 
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error,
                               std::string_view asked, unsigned commands) {

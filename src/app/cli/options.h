@@ -68,6 +68,10 @@ CommandLineParse parse_command_line(int argc, char** argv);
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error = {},
                               std::string_view asked = {}, unsigned commands = for_no_command);
 
+// The problem with a value of the named option, as the command line tells
+// it after the option and the quoted value; empty when it is accepted.
+std::string option_value_problem(std::string_view name, const std::string& value);
+
 // A value as an error message shows it: in single quotes, control characters
 // (C0, DEL and C1) written as \xNN so that the message stays on its one line
 // and the terminal does not act on it.

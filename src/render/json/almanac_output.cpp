@@ -8,6 +8,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "calendar/instant_seconds.h"
+#include "json/day_almanac_output.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "zones/zone_readings.h"
@@ -41,7 +42,7 @@ const char* limb_name(Limb limb, int number) {
     switch (limb) {
         case Limb::thithi: return thithi_name(number);
         case Limb::karana: return karana_name(number);
-        case Limb::nakshatra: return nakshatra_name(number - 1);
+        case Limb::nakshatra: return nakshatra_spelling(number - 1);
         case Limb::yoga: return yoga_names[static_cast<std::size_t>(number - 1)];
         case Limb::pada: return "";
     }
@@ -144,7 +145,7 @@ void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanac
 }
 
 void append_panchangam_json(std::string& text, const PanchangamRequest& request,
-                            const Panchangam& p) {
+                            const Panchangam& p, const DayAlmanac& additions) {
     const int zone = request.zone_minutes;
     JsonOut out{text};
     out.push_back('{');
@@ -167,11 +168,14 @@ void append_panchangam_json(std::string& text, const PanchangamRequest& request,
     append_tamil_almanac_json(m, "tamil_almanac", p.tamil, request.ayanamsa);
     m.text("ayanamsa", request.ayanamsa.name.data());
     m.number("ayanamsa_degrees", p.ayanamsa_degrees);
+    m.integer("delta_t_seconds", p.delta_t_seconds);
+    append_day_almanac_json(m, additions, zone);
     out.push_back('}');
 }
 
 void append_panchangam_text(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p, std::string_view zone_name) {
+                            const Panchangam& p, const DayAlmanac& additions,
+                            std::string_view zone_name) {
     const int zone = request.zone_minutes;
     char text[128];
     std::snprintf(text, sizeof text, "PANCHANGAM of %s at longitude %.3f, latitude %.3f, zone %s",
@@ -185,6 +189,14 @@ void append_panchangam_text(std::string& out, const PanchangamRequest& request,
     std::snprintf(text, sizeof text, "Ayanamsa %s, %.4f deg. at %s", request.ayanamsa.name.data(),
                   p.ayanamsa_degrees, p.solar.sunrise ? "sunrise" : "local midnight");
     out += std::string(text) + "\n";
+    if (p.delta_t_seconds != 0) {
+        std::snprintf(text, sizeof text,
+                      "Delta T %lld s (Espenak and Meeus): the Sun and Moon at TT = UT + Delta T",
+                      static_cast<long long>(p.delta_t_seconds));
+        out += std::string(text) + "\n";
+    } else if (request.ayanamsa.model == AyanamsaModel::velor) {
+        out += "The Sun and Moon at UT, as the program's own zodiac reads them\n";
+    }
     out += request.sunrise == SunriseDefinition::hindu
                ? "Sunrise and sunset: the centre of the Sun on the horizon, no refraction\n"
                : "Sunrise and sunset: the upper limb of the Sun, 34' of refraction\n";
@@ -209,6 +221,7 @@ void append_panchangam_text(std::string& out, const PanchangamRequest& request,
     append_limb_lines(out, "Nakshatra", Limb::nakshatra, p.nakshatra, p.nakshatra_pada, zone);
     append_limb_lines(out, "Yoga", Limb::yoga, p.yoga, 0, zone);
     append_limb_lines(out, "Karana", Limb::karana, p.karana, 0, zone);
+    append_day_almanac_text(out, additions, zone);
 }
 
 }  // namespace velor

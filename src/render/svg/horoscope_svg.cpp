@@ -55,17 +55,11 @@ const char* name_at(const std::array<const char*, N>& names, int index) {
     return name_at(names.data(), N, index);
 }
 
-// Without the blanks some names of the tables carry at their end.
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    const std::size_t end = view.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1);
-}
-
 // A nakshatra's name, 0 Aswini to 26 (27 names the first again).
 std::string_view nakshatra_text(int index, NameScript script) {
-    return script == NameScript::tamil ? std::string_view(tamil_names.nakshatras[name_entry<27>(index)])
-                                       : trimmed(nakshatra_name(index));
+    return script == NameScript::tamil
+               ? std::string_view(tamil_names.nakshatras[name_entry<27>(index)])
+               : std::string_view(nakshatra_spelling(index));
 }
 
 std::string formatted(const char* format, auto... values) {
@@ -211,7 +205,7 @@ std::string body_table_name(int slot, NameScript script) {
 
 // A sign's name with the English one in brackets.
 std::string sign_cell(int sign, NameScript script) {
-    return std::string(chart_sign_name(sign, script)) + " (" + english_sign_name(sign) + ")";
+    return std::string(chart_sign_name(sign, script)) + " (" + english_sign_spelling(sign) + ")";
 }
 
 void append_body_table(std::string& out, const Horoscope& h, double top, NameScript script) {

@@ -31,12 +31,6 @@ std::string formatted(const char* format, auto... values) {
     return text;
 }
 
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
-    return view;
-}
-
 // "263 58' 12\"" for degrees in [0, 360], truncated to the second.
 std::string longitude_text(double degrees) {
     const long seconds = static_cast<long>(degrees * 3600.0);
@@ -95,7 +89,7 @@ void append_bodies(std::string& out, const Horoscope& h) {
         out += formatted("%s %-8s %s  %-11s%-14s%4d  %-11s%8.3f %c %c\n", body_codes[s],
                          body_names[s], longitude_text(body_line_degrees(sidereal)).c_str(),
                          tamil_sign_name(sign.index),
-                         std::string(trimmed(nakshatra_name(nakshatra.index))).c_str(),
+                         nakshatra_spelling(nakshatra.index),
                          nakshatra.percent / 25 + 1,
                          tamil_sign_name(chart_sign_index(h.navaamsam[s].longitude)),
                          h.motion[s].speed_degrees_per_day, retrograde ? 'R' : '-',
@@ -112,7 +106,7 @@ void append_panchang(std::string& out, const Horoscope& h, int zone_minutes) {
     out += formatted("  Thithi     %2d %s, %s\n", p.thithi, thithi_name(p.thithi),
                      paksha_names[static_cast<std::size_t>(p.paksha_index)]);
     out += formatted("  Nakshatra  %2d %s, pada %d\n", p.nakshatra,
-                     std::string(trimmed(nakshatra_name(p.nakshatra - 1))).c_str(), p.pada);
+                     nakshatra_spelling(p.nakshatra - 1), p.pada);
     out += formatted("  Yoga       %2d %s\n", p.yoga, yoga_names[static_cast<std::size_t>(p.yoga - 1)]);
     out += formatted("  Karana     %2d %s\n", p.karana, karana_name(p.karana));
     out += formatted("  Vara       %s (%s), sunrise %s, sunset %s\n",
@@ -125,7 +119,7 @@ void append_panchang(std::string& out, const Horoscope& h, int zone_minutes) {
 void append_dasa_balance(std::string& out, const Dasa& dasa) {
     const DasaBalance& b = dasa.balance;
     out += formatted("Vimshottari dasa (year of %.10g days): Moon in %s, %d%% run\n",
-                     dasa.year_days, std::string(trimmed(nakshatra_name(dasa.nakshatra))).c_str(),
+                     dasa.year_days, nakshatra_spelling(dasa.nakshatra),
                      static_cast<int>(dasa.elapsed_fraction * 100));
     out += formatted("  Balance at birth: the dasa of %s, %d years %d months %.2f days\n",
                      dasa_lords[static_cast<std::size_t>(b.lord)].name, b.years, b.months, b.days);
