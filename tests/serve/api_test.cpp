@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "cli/commands.h"
+#include "commands/horoscope_command.h"
 #include "serve/api.h"
 #include "serve/http_headers.h"
 

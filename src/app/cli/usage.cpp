@@ -1,6 +1,6 @@
 #include "cli/usage.h"
 
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 
 namespace velor {
 namespace {

@@ -1,8 +1,8 @@
 #include "serve/api.h"
 
-#include "cli/arguments.h"
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/arguments.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
 #include "json/json_text.h"
 #include "serve/openapi.h"
 #include "serve/query.h"

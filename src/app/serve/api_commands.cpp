@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/batch_jobs.h"
-#include "cli/calendar_command.h"
-#include "cli/commands.h"
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/batch_jobs.h"
+#include "commands/calendar_command.h"
+#include "commands/horoscope_command.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
 
 namespace velor {
 namespace {

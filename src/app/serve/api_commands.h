@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 
 namespace velor {
 

@@ -1,7 +1,7 @@
 #include "serve/openapi.h"
 
-#include "cli/command_line.h"
-#include "cli/option_table.h"
+#include "commands/version.h"
+#include "commands/option_table.h"
 #include "json/json_text.h"
 #include "serve/routes.h"
 

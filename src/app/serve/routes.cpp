@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 #include "serve/api_commands.h"
 
 namespace velor {

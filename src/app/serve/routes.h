@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 
 namespace velor {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "cli/arguments.h"
-#include "cli/batch_jobs.h"
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/arguments.h"
+#include "commands/batch_jobs.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
 
 namespace velor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 #include "serve/http_server.h"
 
 namespace velor {

@@ -1,10 +1,9 @@
-#include "cli/arguments.h"
+#include "commands/arguments.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cli/commands.h"
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 #include "report/message_text.h"
 
 namespace velor {
@@ -58,10 +57,10 @@ Lookup look_up(std::string_view written, unsigned commands) {
     // An option of other commands only.
     if (const OptionSpec* other = find_option(written); other != nullptr) {
         std::string owners;
-        for (const CommandSpec& command : command_table()) {
-            if ((other->commands & command.bit) == 0) continue;
+        for (unsigned bit = 1; bit != 0 && bit <= for_config; bit <<= 1) {
+            if ((other->commands & bit) == 0 || bit == for_dialogue) continue;
             if (!owners.empty()) owners += " or ";
-            owners += "velor " + std::string(command.name);
+            owners += "velor " + std::string(command_word_of(static_cast<CommandBit>(bit)));
         }
         found.problem = "velor: --" + std::string(written) + " goes with " + owners;
         return found;

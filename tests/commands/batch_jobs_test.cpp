@@ -2,7 +2,7 @@
 // same bytes on both streams and the same status, whatever the number of
 // workers and wherever the bad, long and blank lines fall among the blocks;
 // and it ends, with status 1, when its output cannot be written.
-#include "cli/batch_jobs.h"
+#include "commands/batch_jobs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "cli/options.h"
+#include "commands/options.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "cli/arguments.h"
-#include "cli/batch_jobs.h"
-#include "cli/option_table.h"
+#include "commands/arguments.h"
+#include "commands/batch_jobs.h"
+#include "commands/option_table.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 

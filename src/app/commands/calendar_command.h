@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 
 namespace velor {
 

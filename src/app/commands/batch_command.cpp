@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/batch.h"
-#include "cli/batch_jobs.h"
-#include "cli/batch_command.h"
-#include "cli/svg_files.h"
+#include "commands/batch.h"
+#include "commands/batch_jobs.h"
+#include "commands/batch_command.h"
+#include "commands/svg_files.h"
 
 namespace velor {
 
@@ -51,6 +51,19 @@ int batch_command(const CommandLine& command) {
         status = 1;
     }
     return status;
+}
+
+int stream_batch(const OptionValues& options) {
+    const CommandLineParse parse = read_options(options, {}, {}, for_batch);
+    if (!parse.error.empty()) {
+        std::fprintf(stderr, "%s\n", parse.error.c_str());
+        return 2;
+    }
+    if (parse.command.action != CommandAction::batch) {
+        std::fputs("velor: batch needs --batch FILE, or - for standard input\n", stderr);
+        return 2;
+    }
+    return batch_command(parse.command);
 }
 
 }  // namespace velor

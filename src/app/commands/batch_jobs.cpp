@@ -1,4 +1,4 @@
-#include "cli/batch_jobs.h"
+#include "commands/batch_jobs.h"
 
 #include <sched.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/command_io.h"
-#include "cli/option_table.h"
+#include "commands/command_io.h"
+#include "commands/option_table.h"
 
 namespace velor {
 

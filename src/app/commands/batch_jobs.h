@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "cli/batch.h"
+#include "commands/batch.h"
 
 namespace velor {
 

@@ -26,6 +26,9 @@ enum CommandBit : unsigned {
 // may stand on a command line that starts with an option.
 inline constexpr unsigned for_no_command = for_horoscope | for_batch | for_panchangam | for_dialogue;
 
+// The word that names each command on the command line, by its bit.
+std::string_view command_word_of(CommandBit bit);
+
 // One option: its long name (without the dashes), the name of its value in
 // the usage text ("YYYY-MM-DD"; empty for a flag, which takes no value), the
 // accepted form its messages name, the commands it goes with, and its help,

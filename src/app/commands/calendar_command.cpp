@@ -1,4 +1,4 @@
-#include "cli/calendar_command.h"
+#include "commands/calendar_command.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The options as getopt_long reads them: what a full command line fills in,
 // and the one-line message of every kind of bad argument.
-#include "cli/options.h"
+#include "commands/options.h"
+#include "commands/version.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "report/notice.h"
 
 namespace velor {

@@ -1,4 +1,4 @@
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 
 #include "reckoning/ayanamsa_choice.h"
 
@@ -171,7 +171,23 @@ constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json"
 constexpr std::string_view panchangam_format_names[] = {"text", "json"};
 constexpr std::string_view chart_style_names[] = {"south", "north"};
 
+struct CommandWord {
+    CommandBit bit;
+    std::string_view word;
+};
+constexpr CommandWord command_words[] = {
+    {for_horoscope, "horoscope"}, {for_batch, "batch"},       {for_panchangam, "panchangam"},
+    {for_dialogue, "(the dialogue)"}, {for_match, "match"},   {for_places, "places"},
+    {for_calendar, "calendar"},   {for_serve, "serve"},       {for_config, "config"},
+};
+
 }  // namespace
+
+std::string_view command_word_of(CommandBit bit) {
+    for (const CommandWord& command : command_words)
+        if (command.bit == bit) return command.word;
+    return {};
+}
 
 std::span<const OptionSpec> option_table() { return options; }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "cli/options.h"
+#include "commands/command_io.h"
+#include "commands/options.h"
 
 namespace velor {
 
@@ -8,5 +9,8 @@ namespace velor {
 // standard error. Returns the exit status: 0, 1 when a line was bad or a
 // stream failed, 2 when the file or the SVG directory cannot be used.
 int batch_command(const CommandLine& command);
+
+// A batch (those of `velor --batch FILE ...`), written as it goes.
+int stream_batch(const OptionValues& options);
 
 }  // namespace velor

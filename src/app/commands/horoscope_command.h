@@ -1,6 +1,6 @@
 #pragma once
-#include "cli/command_io.h"
-#include "cli/options.h"
+#include "commands/command_io.h"
+#include "commands/options.h"
 
 namespace velor {
 
@@ -13,5 +13,12 @@ CommandOutput cast_horoscope_command(const CommandLine& command);
 
 // The almanac of the command's local date at its place, in text or JSON.
 CommandOutput panchangam_command(const CommandLine& command);
+
+// The single horoscope of the options (those of `velor --date ...`): the
+// page, the printer stream, JSON, the dasa or SVG as --format says.
+CommandOutput run_horoscope(const OptionValues& options);
+
+// The almanac of a day (those of `velor --panchangam ...`, without it).
+CommandOutput run_panchangam(const OptionValues& options);
 
 }  // namespace velor

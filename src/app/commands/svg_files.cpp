@@ -1,4 +1,4 @@
-#include "cli/svg_files.h"
+#include "commands/svg_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

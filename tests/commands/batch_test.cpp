@@ -1,6 +1,6 @@
 // Batch lines: how they are read (bounded, line by line), which are skipped,
 // how their fields are split, and a small batch from end to end in memory.
-#include "cli/batch.h"
+#include "commands/batch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "cli/batch.h"
+#include "commands/batch.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include "request/entries.h"
 #include "json/json.h"
-#include "cli/options.h"
+#include "commands/options.h"
 #include "svg/request_svg.h"
-#include "cli/svg_files.h"
+#include "commands/svg_files.h"
 #include "report/notice.h"
 
 namespace velor {
