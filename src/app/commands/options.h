@@ -52,8 +52,9 @@ CommandLineParse parse_command_line(int argc, char** argv);
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
-// with --format printer or svg, --svg-dir or --jobs without --batch, or --chart with
-// no SVG to draw. --help and --version are taken as soon as they are met:
+// with --format printer or svg, --node true with the page (--format page or
+// printer, or --print), --vargas with a format that does not show it,
+// --svg-dir or --jobs without --batch, or --chart with no SVG to draw. --help and --version are taken as soon as they are met:
 // the options after them are stepped over unchecked, but an argument that is
 // no option is an error there too. --zone with no other option but --fold
 // starts the dialogue in that zone (request.zone). --ayanamsa and --sunrise
