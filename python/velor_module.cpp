@@ -19,6 +19,7 @@
 #include "commands/arguments.h"
 #include "commands/calendar_command.h"
 #include "commands/horoscope_command.h"
+#include "commands/match_command.h"
 #include "commands/option_table.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/ayanamsa_choice.h"
@@ -51,6 +52,7 @@ constexpr ModuleCommand module_commands[] = {
     {"horoscope", for_horoscope, run_horoscope},
     {"panchangam", for_panchangam, run_panchangam},
     {"calendar", for_calendar, run_calendar},
+    {"match", for_match, run_match},
 };
 
 // A command's output for the options, as the command line would give it:

@@ -7,6 +7,7 @@
 #include "commands/batch_command.h"
 #include "commands/horoscope_command.h"
 #include "commands/calendar_command.h"
+#include "commands/match_command.h"
 #include "commands/options.h"
 #include "serve/serve_command.h"
 
@@ -38,6 +39,14 @@ constexpr CommandSpec commands[] = {
      "the JSON API and the page over HTTP (see the man page)", {}, nullptr, run_serve},
     {"config", for_config, "[--no-config]",
      "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
+    {"match", for_match,
+     "--girl-star STAR --boy-star STAR [--format text|json|svg]\n"
+     "--girl-date YYYY-MM-DD --girl-time HH:MM [--girl-zone ZONE]\n"
+     "--girl-longitude ANGLE --girl-latitude ANGLE (the same with\n"
+     "--boy-) [--ayanamsa NAME] [--format text|json|svg]\n"
+     "--table --girl-star STAR [--format text|json]",
+     "porutham: a girl's and a boy's stars or births matched", {},
+     run_match, nullptr},
 };
 
 }  // namespace

@@ -11,6 +11,16 @@
 
 namespace velor {
 
+BatchSettings batch_settings(const CommandLine& command) {
+    BatchSettings settings;
+    settings.fold = command.fold;
+    settings.charts.style = command.chart;
+    settings.ayanamsa = command.request.ayanamsa;
+    settings.chart = command.request.chart;
+    settings.sunset = command.request.sunset;
+    return settings;
+}
+
 int batch_command(const CommandLine& command) {
     const bool standard_input = command.batch_path == "-";
     std::FILE* in = standard_input ? stdin : std::fopen(command.batch_path.c_str(), "r");
@@ -27,12 +37,7 @@ int batch_command(const CommandLine& command) {
                      quoted(command.batch_path).c_str(), std::strerror(errno));
         return 2;
     }
-    BatchSettings settings;
-    settings.fold = command.fold;
-    settings.charts.style = command.chart;
-    settings.ayanamsa = command.request.ayanamsa;
-    settings.chart = command.request.chart;
-    settings.sunset = command.request.sunset;
+    BatchSettings settings = batch_settings(command);
     if (!command.svg_dir.empty()) {
         const std::string problem = prepare_svg_directory(command.svg_dir.c_str());
         if (!problem.empty()) {

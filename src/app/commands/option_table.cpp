@@ -1,10 +1,12 @@
 #include "commands/option_table.h"
 
+#include "matching/star_entry.h"
 #include "reckoning/ayanamsa_choice.h"
 
 namespace velor {
 namespace {
 
+constexpr const char* matching_star_form = matching::star_form;
 constexpr unsigned cast_and_batch = for_horoscope | for_batch;
 constexpr unsigned cast_batch_day = for_horoscope | for_batch | for_panchangam;
 
@@ -42,13 +44,14 @@ constexpr OptionSpec options[] = {
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
     {"format", "FORMAT", "page, printer, json, dasa, svg or table",
-     for_horoscope | for_panchangam | for_calendar,
+     for_horoscope | for_panchangam | for_calendar | for_match,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
      "(the dasa table alone), svg (the rasi and navaamsam\n"
      "charts, the bodies' table and the dates as one SVG\n"
      "document) or table (the bodies, the birth's panchang,\n"
-     "the dasa balance and the --vargas charts as text)",
+     "the dasa balance and the --vargas charts as text);\n"
+     "match: text (default), json or svg",
      false, true},
     {"print", "", "", for_horoscope,
      "also append the page to the printer stream (the file in\n"
@@ -65,7 +68,7 @@ constexpr OptionSpec options[] = {
      "(default: one per processor the program may use); the\n"
      "output is the same for every N",
      false, true},
-    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue | for_calendar,
+    {"ayanamsa", "NAME", ayanamsa_forms, cast_batch_day | for_dialogue | for_calendar | for_match,
      "the zodiac of the sidereal longitudes: velor (the\n"
      "program's own, the horoscope's default), lahiri (the\n"
      "panchangam's default), raman, krishnamurti, fagan-bradley,\n"
@@ -164,6 +167,45 @@ constexpr OptionSpec options[] = {
     {"max-connections", "N", "a number 1 to 100000", for_serve,
      "open connections served at once, 1 to 100000\n"
      "(default 512); more are answered 503"},
+    {"girl-star", "STAR", matching_star_form, for_match,
+     "match: the girl's Moon star, 1-27 or its name in any case\n"
+     "(Aswini to Revathi), optionally :PADA 1-4 (rohini:2);\n"
+     "the nine stars of two signs need the pada",
+     false, false},
+    {"boy-star", "STAR", matching_star_form, for_match,
+     "match: the boy's Moon star, in the same form", false, false},
+    {"table", "", "", for_match,
+     "match with --girl-star (or her birth) alone: the girl\n"
+     "against every star, best first, text or json",
+     false, false},
+    {"girl-date", "YYYY-MM-DD", "YYYY-MM-DD", for_match,
+     "match: the girl's birth instead of a star, in the forms\n"
+     "of --date, --time, --zone, --longitude, --latitude and\n"
+     "--fold; the star and pada those of the horoscope's Moon",
+     false, false},
+    {"girl-time", "HH:MM", "HH:MM", for_match, "the girl's local time of birth, as --time", false, false},
+    {"girl-zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT", for_match,
+     "the girl's zone, as --zone (default +00:00)", false, false},
+    {"girl-longitude", "ANGLE", "D:M or decimal degrees", for_match,
+     "the girl's place of birth, as --longitude", false, false},
+    {"girl-latitude", "ANGLE", "D:M or decimal degrees", for_match,
+     "the girl's place of birth, as --latitude", false, false},
+    {"girl-fold", "WHICH", "earlier or later", for_match,
+     "the girl's reading of a doubled local time, as --fold", false, false},
+    {"boy-date", "YYYY-MM-DD", "YYYY-MM-DD", for_match,
+     "match: the boy's birth instead of a star, in the forms\n"
+     "of --date, --time, --zone, --longitude, --latitude and\n"
+     "--fold; the star and pada those of the horoscope's Moon",
+     false, false},
+    {"boy-time", "HH:MM", "HH:MM", for_match, "the boy's local time of birth, as --time", false, false},
+    {"boy-zone", "ZONE", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT", for_match,
+     "the boy's zone, as --zone (default +00:00)", false, false},
+    {"boy-longitude", "ANGLE", "D:M or decimal degrees", for_match,
+     "the boy's place of birth, as --longitude", false, false},
+    {"boy-latitude", "ANGLE", "D:M or decimal degrees", for_match,
+     "the boy's place of birth, as --latitude", false, false},
+    {"boy-fold", "WHICH", "earlier or later", for_match,
+     "the boy's reading of a doubled local time, as --fold", false, false},
 };
 
 constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg",

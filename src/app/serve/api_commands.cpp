@@ -6,7 +6,9 @@
 
 #include "commands/batch_jobs.h"
 #include "commands/calendar_command.h"
+#include "commands/batch_command.h"
 #include "commands/horoscope_command.h"
+#include "commands/match_command.h"
 #include "commands/option_table.h"
 #include "commands/options.h"
 
@@ -45,18 +47,15 @@ CommandOutput api_panchangam(const OptionValues& options) { return run_panchanga
 
 CommandOutput api_calendar(const OptionValues& options) { return run_calendar(options); }
 
+CommandOutput api_match(const OptionValues& options) { return run_match(options); }
+
 CommandOutput api_batch(const OptionValues& options, std::string_view lines) {
     OptionValues with_input{{"batch", "-"}};
     with_input.insert(with_input.end(), options.begin(), options.end());
     const CommandLineParse parse = read_options(with_input, {}, {}, for_batch);
     if (!parse.error.empty())
         return usage_error(std::string_view(parse.error).substr(std::string_view("velor: ").size()));
-    const CommandLine& command = parse.command;
-    BatchSettings settings;
-    settings.fold = command.fold;
-    settings.charts.style = command.chart;
-    settings.ayanamsa = command.request.ayanamsa;
-    settings.sunset = command.request.sunset;
+    const BatchSettings settings = batch_settings(parse.command);
     CommandOutput output;
     if (lines.empty()) return output;  // no line, no output, as from an empty input
     std::string input(lines);

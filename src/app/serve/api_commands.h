@@ -21,6 +21,9 @@ CommandOutput api_calendar(const OptionValues& options);
 
 // A batch of the lines in `lines`, as `velor --batch - [options]` writes it
 // for those lines on its standard input, worked on in this thread.
+// `velor match`.
+CommandOutput api_match(const OptionValues& options);
+
 CommandOutput api_batch(const OptionValues& options, std::string_view lines);
 
 }  // namespace velor

@@ -17,6 +17,8 @@ constexpr ApiFormat page_formats[] = {{"page", text_type}, {"printer", "applicat
 constexpr ApiFormat dasa_formats[] = {{"dasa", text_type}};
 constexpr ApiFormat panchangam_formats_[] = {{"json", json_type}, {"text", text_type}};
 constexpr ApiFormat json_only[] = {{"json", json_type}};
+constexpr ApiFormat match_formats[] = {
+    {"json", json_type}, {"text", text_type}, {"svg", "image/svg+xml"}};
 constexpr ApiFormat calendar_formats[] = {
     {"json", json_type}, {"text", text_type}, {"ics", "text/calendar; charset=utf-8"}};
 
@@ -24,6 +26,7 @@ CommandOutput horoscope(const OptionValues& options, std::string_view) { return 
 CommandOutput panchangam(const OptionValues& options, std::string_view) { return api_panchangam(options); }
 CommandOutput calendar(const OptionValues& options, std::string_view) { return api_calendar(options); }
 CommandOutput batch(const OptionValues& options, std::string_view body) { return api_batch(options, body); }
+CommandOutput match(const OptionValues& options, std::string_view) { return api_match(options); }
 
 constexpr ApiRoute routes[] = {
     {"/api/v1/horoscope", "GET", for_horoscope, horoscope_formats_, horoscope,
@@ -38,7 +41,7 @@ constexpr ApiRoute routes[] = {
      "the almanac of a day, the bytes of velor --panchangam"},
     {"/api/v1/places", "GET", for_places, json_only, nullptr,
      "places whose names start with the text, the bytes of velor places"},
-    {"/api/v1/match", "GET", for_match, json_only, nullptr,
+    {"/api/v1/match", "GET", for_match, match_formats, match,
      "the matching of two births, the bytes of velor match"},
     {"/api/v1/calendar", "GET", for_calendar, calendar_formats, calendar,
      "a month's calendar, the bytes of velor calendar"},
