@@ -37,6 +37,7 @@
 #include "ephemeris/jovian_series.h"
 #include "ephemeris/jupiter_perturbations.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/moon_node.h"
 #include "ephemeris/moon_series.h"
 #include "ephemeris/nutation.h"
 #include "ephemeris/planet_elements.h"
@@ -52,12 +53,14 @@
 #include "reckoning/lagnam.h"
 #include "reckoning/observer.h"
 #include "reckoning/sign_names.h"
+#include "reckoning/tamil_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"
 
 // the horoscope record
 #include "horoscope/horoscope.h"
 #include "horoscope/motion.h"
+#include "horoscope/node_model.h"
 
 // the almanac: sunrise, limbs, the panchangam, Tamil dates
 #include "almanac/apparent_sun.h"
@@ -158,6 +161,7 @@
 
 // text outputs
 #include "text/calendar_text.h"
+#include "text/horoscope_table.h"
 #include "text/match_text.h"
 
 // iCalendar files

@@ -303,7 +303,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--latitude", "45:75"}, "velor: --latitude '45:75': the minutes must be 0 to 59"},
         {{"--name", "a\tb"}, "velor: --name 'a\\x09b': the name must hold no control characters"},
         {{"--name", "\xff"}, "velor: --name '\xff': the name must be valid UTF-8"},
-        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa or svg"},
+        {{"--format", "html"}, "velor: --format 'html': expected page, printer, json, dasa, svg or table"},
         {{"--batch", ""}, "velor: --batch '': expected a file, or - for standard input"},
         {{"--dasa=2"}, "velor: --dasa takes no value"},
         {{"--dasa-depth"}, "velor: --dasa-depth needs a value: 1, 2 or 3"},
@@ -350,9 +350,19 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--vargas", "D5"}, "velor: --vargas 'D5': expected divisional charts such as D9,D10 (D1 D2 "
                              "D3 D4 D7 D9 D10 D12 D16 D20 D24 D27 D30 D40 D45 D60) or all"},
         {{"--vargas", "D9,d9"}, "velor: --vargas 'D9,d9': a chart named twice"},
-        {{"--node", "osculating"},
-         "velor: --node 'osculating': expected mean (the true node is not computed)"},
-        {{"--node", "true"}, "velor: --node 'true': expected mean (the true node is not computed)"},
+        {{"--node", "osculating"}, "velor: --node 'osculating': expected mean or true"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true", "--format", "printer"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
+        {{"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+          "--node", "true", "--format", "json", "--print"},
+         "velor: --node true cannot be combined with the page (--format page or printer, "
+         "--print): the page casts the mean node"},
         {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},
@@ -420,7 +430,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
          "velor: --format 'page': expected text or json with --panchangam"},
         {{"--format", "text", "--date", "1991-09-01", "--time", "12:00", "--longitude", "0",
           "--latitude", "0"},
-         "velor: --format 'text': expected page, printer, json, dasa or svg"},
+         "velor: --format 'text': expected page, printer, json, dasa, svg or table"},
         {{"--date", "-6000-01-01", "--time", "05:00", "--zone", "+05:30", "--longitude", "0",
           "--latitude", "0"},
          "velor: --date -6000-01-01 --time 05:00 --zone +05:30: the UT instant falls outside the "

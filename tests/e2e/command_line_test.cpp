@@ -398,7 +398,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
         {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
-        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa or svg"},
+        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa, svg or table"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-year", "365"}),
          "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-at", "2000-01-01"}),

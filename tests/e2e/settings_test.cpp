@@ -29,8 +29,12 @@ TEST(Settings, AFileGivesTheBytesOfTheSameOptionsOnTheCommandLine) {
          joined(birth, {"--format", "svg", "--chart", "north", "--sunrise", "visible"})},
         {"dasa-depth = 1\ndasa-year = 360\n", joined(birth, {"--dasa"}),
          joined(birth, {"--dasa", "--dasa-depth", "1", "--dasa-year", "360"})},
-        // Settings that do not apply are left out: no dasa, no SVG.
+        // Settings that do not apply are left out: no dasa, no SVG; the page
+        // casts the mean node whatever the file says, the table the true one.
         {"dasa-depth = 1\nchart = north\n", birth, birth},
+        {"node = true\nvargas = D9\n", birth, birth},
+        {"node = true\nvargas = D9\n", joined(birth, {"--format", "table"}),
+         joined(birth, {"--format", "table", "--node", "true", "--vargas", "D9"})},
         {"ayanamsa = raman\nzone = +05:30\n",
          {"panchangam", "--date", "2026-12-20", "--longitude", "80:16", "--latitude", "13:05"},
          {"--panchangam", "--date", "2026-12-20", "--longitude", "80:16", "--latitude", "13:05",

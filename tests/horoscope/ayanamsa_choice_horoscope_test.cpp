@@ -4,8 +4,10 @@
 
 #include "base/angles.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/moon_node.h"
 #include "ephemeris/nutation.h"
 #include "ephemeris/sun.h"
+#include "reckoning/ayanamsa.h"
 #include "horoscope/horoscope.h"
 
 namespace velor {
@@ -44,6 +46,37 @@ TEST(HoroscopeAyanamsa, EveryBodyFollowsTheChoice) {
     const Horoscope tropical = compute_horoscope(instant, chennai, *parse_ayanamsa("tropical"));
     for (std::size_t slot = 0; slot < 10; ++slot)
         EXPECT_EQ(tropical.sidereal[slot].longitude, tropical.tropical[slot].longitude) << slot;
+}
+
+// The true node is on the true equinox, as the Moon is: under another
+// zodiac Rahu and Ketu also lose the nutation; under the program's own every
+// body loses the same amount. Every other body is the mean node's casting.
+TEST(HoroscopeAyanamsa, TheTrueNodeIsTakenFromTheTrueEquinox) {
+    for (const AyanamsaChoice& choice : {velor_ayanamsa(), lahiri_ayanamsa()}) {
+        const Horoscope mean = compute_horoscope(instant, chennai, choice);
+        const Horoscope h = compute_horoscope(instant, chennai, choice, NodeModel::true_node);
+        // The theory's instant: TT in the modern zodiacs, as for every body.
+        const DayTime theory{instant.day, instant.seconds + static_cast<int>(h.delta_t_seconds)};
+        const double rahu = moon_true_node(theory);
+        EXPECT_TRUE(h.true_node && !mean.true_node);
+        EXPECT_EQ(mean.tropical[slot_rahu].longitude, moon_mean_node(theory));
+        EXPECT_EQ(h.tropical[slot_rahu].longitude, rahu);
+        EXPECT_EQ(h.tropical[slot_ketu].longitude, rahu + 3.141592654);
+        const bool own = choice.model == AyanamsaModel::velor;
+        for (const std::size_t slot : {std::size_t{slot_rahu}, std::size_t{slot_ketu}}) {
+            const double expected =
+                own ? sidereal_longitude(instant, h.tropical[slot].longitude)
+                    : h.tropical[slot].longitude - (h.ayanamsa + nutation(theory).longitude);
+            EXPECT_DOUBLE_EQ(h.sidereal[slot].longitude, expected) << slot;
+            EXPECT_EQ(h.navaamsam[slot].longitude, h.sidereal[slot].longitude * 9.0) << slot;
+        }
+        for (std::size_t slot = 0; slot < 10; ++slot) {
+            if (slot == slot_rahu || slot == slot_ketu) continue;
+            EXPECT_EQ(h.sidereal[slot].longitude, mean.sidereal[slot].longitude) << slot;
+            EXPECT_EQ(h.motion[slot].speed_degrees_per_day, mean.motion[slot].speed_degrees_per_day)
+                << slot;
+        }
+    }
 }
 
 // The modern zodiacs read the theory at TT = UT + Delta T and see the

@@ -44,7 +44,14 @@ bool applies(std::string_view name, const OptionValues& options) {
         return has_option(options, "dasa") || format_is("dasa");
     if (name == "chart" || name == "svg-charts")
         return format_is("svg") || has_option(options, "svg") || has_option(options, "svg-dir");
-    if (name == "vargas") return format_is("json") || batch;
+    if (name == "vargas") return format_is("json") || format_is("table") || batch;
+    // The page casts the mean node alone: a node set in the file is for the
+    // outputs that read the record only.
+    if (name == "node") {
+        return batch || ((format_is("json") || format_is("svg") || format_is("table") ||
+                          format_is("dasa")) &&
+                         !has_option(options, "print"));
+    }
     // A place's zone, or the zone given with the coordinates, stand for it.
     if (name == "zone") return !batch && !has_option(options, "place");
     return true;

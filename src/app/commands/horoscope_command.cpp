@@ -19,6 +19,7 @@
 #include "request/dasa_request.h"
 #include "request/request.h"
 #include "svg/request_svg.h"
+#include "text/horoscope_table.h"
 
 namespace velor {
 namespace {
@@ -76,6 +77,11 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
             return text;
         }
         case OutputFormat::svg: return request_svg(command.request, horoscope, command.chart);
+        case OutputFormat::table: {
+            std::string text = horoscope_table_text(command.request, horoscope, dasa.dasa);
+            if (command.dasa.wanted) text += '\n' + dasa_text(dasa, zone);
+            return text;
+        }
     }
     return {};
 }
@@ -110,8 +116,9 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
             return output;
         }
     }
+    // The table gives the balance at birth even without --dasa.
     DasaReading dasa;
-    if (command.dasa.wanted) {
+    if (command.dasa.wanted || command.format == OutputFormat::table) {
         dasa = read_dasa(horoscope_sidereal_moon(horoscope), horoscope.now,
                          command.request.zone_minutes, command.dasa);
     }

@@ -52,13 +52,15 @@ constexpr OptionSpec options[] = {
      true, false, "none"},
     {"name", "TEXT", "a text of at most 58 bytes", for_horoscope,
      "name of the person or subject, at most 58 bytes of UTF-8", false, true},
-    {"format", "FORMAT", "page, printer, json, dasa or svg",
+    {"format", "FORMAT", "page, printer, json, dasa, svg or table",
      for_horoscope | for_panchangam | for_calendar | for_match | for_places,
      "page (default: the 60 rows as text lines), printer (the\n"
      "4799 bytes the printer gets), json (one object), dasa\n"
-     "(the dasa table alone) or svg (the rasi and navaamsam\n"
+     "(the dasa table alone), svg (the rasi and navaamsam\n"
      "charts, the bodies' table and the dates as one SVG\n"
-     "document); match: text (default), json or svg",
+     "document) or table (the bodies, the birth's panchang,\n"
+     "the dasa balance and the --vargas charts as text);\n"
+     "match: text (default), json or svg",
      false, true},
     {"print", "", "", for_horoscope,
      "also append the page to the printer stream (the file in\n"
@@ -136,22 +138,25 @@ constexpr OptionSpec options[] = {
      "clock shows twice, or the offset before or after a gap",
      false, true},
     {"vargas", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
-     "with --format json or --batch, add the divisional charts\n"
-     "of LIST (D1, D2, D3, D4, D7, D9, D10, D12, D16, D20, D24,\n"
-     "D27, D30, D40, D45, D60, comma-separated) or all: the\n"
-     "sign of every body in each, as the vargas member",
+     "with --format json, table or --batch, add the divisional\n"
+     "charts of LIST (D1, D2, D3, D4, D7, D9, D10, D12, D16,\n"
+     "D20, D24, D27, D30, D40, D45, D60, comma-separated) or\n"
+     "all: the sign of every body in each (in JSON the vargas\n"
+     "member)",
      true, false},
     {"svg-charts", "LIST", "divisional charts such as D9,D10, or all", cast_and_batch,
      "the divisional charts the SVG draws, as for --vargas\n"
      "(default D1,D9: the rasi and navaamsam charts)",
      true, false, "D1,D9"},
-    {"node", "MODEL", "mean", cast_and_batch,
+    {"node", "MODEL", "mean or true", cast_and_batch,
      "the Moon's node cast as Rahu (Ketu opposite): mean\n"
-     "(default)",
+     "(default) or true (the osculating node); the page casts\n"
+     "the mean node only",
      true, false, "mean"},
     {"script", "SCRIPT", "latin or tamil", cast_and_batch,
      "the script of the names in the SVG and the JSON: latin\n"
-     "(default) or tamil",
+     "(default) or tamil (signs, bodies, nakshatras, thithis,\n"
+     "weekdays, months and years in Tamil letters)",
      true, false, "latin"},
     {"period", "YYYY[-MM]", "a year YYYY or a month YYYY-MM", for_calendar,
      "the year or the month of the calendar (the plain argument\n"
@@ -216,7 +221,8 @@ constexpr OptionSpec options[] = {
      "the boy's reading of a doubled local time, as --fold", false, false},
 };
 
-constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg"};
+constexpr std::string_view horoscope_format_names[] = {"page", "printer", "json", "dasa", "svg",
+                                                       "table"};
 constexpr std::string_view panchangam_format_names[] = {"text", "json"};
 constexpr std::string_view chart_style_names[] = {"south", "north"};
 

@@ -235,10 +235,8 @@ std::string read_chart_setting(int code, const std::string& value, HoroscopeRequ
             return read_varga_list(value, code == option_vargas ? request.chart.json_vargas
                                                                  : request.chart.svg_charts);
         case option_node:
-            // The true node is read but not cast: only the mean one is taken.
-            if (!read_node_model(value, request.chart.node) || request.chart.node != NodeModel::mean)
-                return "expected mean (the true node is not computed)";
-            return {};
+            return read_node_model(value, request.chart.node) ? std::string()
+                                                              : "expected mean or true";
         case option_script:
             return read_name_script(value, request.chart.script) ? std::string()
                                                                  : "expected latin or tamil";
@@ -346,6 +344,8 @@ bool choose_format(CommandLine& command, std::string_view text) {
         command.format = OutputFormat::dasa;
     } else if (!panchangam && same_letters(text, "svg")) {
         command.format = OutputFormat::svg;
+    } else if (!panchangam && same_letters(text, "table")) {
+        command.format = OutputFormat::table;
     } else {
         return false;
     }
@@ -362,6 +362,12 @@ std::string horoscope_problem(CommandLine& command, const Seen& seen, const Entr
     for (const int code : {option_dasa_depth, option_dasa_year, option_dasa_at}) {
         if (seen.flags[code] && !command.dasa.wanted)
             return "velor: " + option_name_of(code) + " needs --dasa or --format dasa";
+    }
+    if (command.request.chart.node == NodeModel::true_node &&
+        (command.format == OutputFormat::page || command.format == OutputFormat::printer ||
+         command.print)) {
+        return "velor: --node true cannot be combined with the page (--format page or printer, "
+               "--print): the page casts the mean node";
     }
     if (seen.flags[option_dasa] && command.format == OutputFormat::printer) {
         return "velor: --dasa cannot be combined with --format printer: the printer stream is the "
@@ -401,8 +407,8 @@ std::string command_problem(CommandLine& command, const Seen& seen, const EntryT
         }
     }
     if (seen.flags[option_vargas] && command.format != OutputFormat::json &&
-        command.action != CommandAction::batch)
-        return "velor: --vargas adds the divisional charts to --format json or --batch";
+        command.format != OutputFormat::table && command.action != CommandAction::batch)
+        return "velor: --vargas adds the divisional charts to --format json, table or --batch";
     if (command.action == CommandAction::batch) {
         command.fold = command.request.zone.fold;
         return {};

@@ -12,7 +12,7 @@
 
 namespace velor {
 
-enum class OutputFormat { page, printer, json, dasa, svg, text };
+enum class OutputFormat { page, printer, json, dasa, svg, text, table };
 enum class CommandAction { cast, batch, panchangam, dialogue, help, version };
 
 // What the arguments ask for, every value checked.
@@ -55,8 +55,9 @@ CommandLineParse parse_command_line(int argc, char** argv);
 // that is not an option, --batch with a single-horoscope option, a missing
 // --date, --time, --longitude or --latitude, a UT year outside -6000 to
 // 6000, --dasa-depth, --dasa-year or --dasa-at without the dasa, the dasa
-// with --format printer or svg, --svg-dir or --jobs without --batch, or --chart with
-// no SVG to draw. --help and --version are taken as soon as they are met:
+// with --format printer or svg, --node true with the page (--format page or
+// printer, or --print), --vargas with a format that does not show it,
+// --svg-dir or --jobs without --batch, or --chart with no SVG to draw. --help and --version are taken as soon as they are met:
 // the options after them are stepped over unchecked, but an argument that is
 // no option is an error there too. --zone with no other option but --fold
 // starts the dialogue in that zone (request.zone). --ayanamsa and --sunrise

@@ -7,6 +7,7 @@
 #include "calendar/instant_seconds.h"
 #include "calendar/tamil.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/moon_node.h"
 #include "ephemeris/planet_positions.h"
 #include "ephemeris/sun.h"
 #include "reckoning/ayanamsa.h"
@@ -16,8 +17,11 @@
 
 namespace velor {
 
-Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice) {
+Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& choice,
+                            NodeModel node) {
     Horoscope h;
+    h.true_node = node == NodeModel::true_node;
+    const NodeLongitude rahu = h.true_node ? &moon_true_node : &moon_mean_node;
     h.now = now;
     h.gregorian = day_time_to_gregorian(now);
     h.place = place;
@@ -61,7 +65,7 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
 
     BodyTable bodies{};
     planet_positions(theory, geometric_sun, bodies);
-    bodies[slot_rahu].longitude = moon_mean_node(theory);
+    bodies[slot_rahu].longitude = rahu(theory);
     bodies[slot_rahu].latitude = 0.0;
     bodies[slot_ketu] = bodies[slot_rahu];
     bodies[slot_ketu].longitude = bodies[slot_rahu].longitude + 3.141592654;
@@ -82,14 +86,16 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
         h.ayanamsa = ayanamsa_radians(choice, theory);
         for (int slot = slot_lagnam; slot >= slot_moon; --slot) {
             double& longitude = bodies[static_cast<std::size_t>(slot)].longitude;
-            longitude = slot == slot_moon ? sidereal_from_true_equinox(choice, theory, longitude)
-                                          : sidereal_from_mean_equinox(choice, theory, longitude);
+            const bool true_equinox =
+                slot == slot_moon || (h.true_node && (slot == slot_rahu || slot == slot_ketu));
+            longitude = true_equinox ? sidereal_from_true_equinox(choice, theory, longitude)
+                                     : sidereal_from_mean_equinox(choice, theory, longitude);
         }
     }
     h.sidereal = bodies;
 
     h.navaamsam = varga_bodies(navaamsam_varga(), bodies);
-    h.motion = body_motion(now, place, choice, h.sidereal, &moon_mean_node);
+    h.motion = body_motion(now, place, choice, h.sidereal, rahu);
     return h;
 }
 

@@ -4,6 +4,7 @@
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
 #include "horoscope/motion.h"
+#include "horoscope/node_model.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/observer.h"
 
@@ -43,8 +44,7 @@ struct Horoscope {
     BodyTable sidereal{};
     BodyTable navaamsam{};
     // Each body's speed, retrograde and combust marks (body_motion), and
-    // whether Rahu is the true node rather than the mean one (the mean node
-    // is the one cast).
+    // whether Rahu is the true node rather than the mean one.
     MotionTable motion{};
     bool true_node = false;
 };
@@ -56,8 +56,11 @@ struct Horoscope {
 // the same amount, as it always has. Under another the theory is read at
 // TT = now + Delta T (the Lagnam and its sidereal time stay on UT), the Sun
 // is the Sun seen (aberrated), and the Moon, on the true equinox, also loses
-// the nutation in longitude.
+// the nutation in longitude. Rahu is the node asked for: the mean node (no
+// nutation, the sidereal pass of the Sun and planets) or the true node (on
+// the true equinox, so the sidereal pass of the Moon); Ketu is opposite.
 Horoscope compute_horoscope(DayTime now, Observer place,
-                            const AyanamsaChoice& choice = velor_ayanamsa());
+                            const AyanamsaChoice& choice = velor_ayanamsa(),
+                            NodeModel node = NodeModel::mean);
 
 }  // namespace velor

@@ -47,7 +47,7 @@ Observer request_place(const HoroscopeRequest& request) {
 Horoscope cast_record(const HoroscopeRequest& request) {
     // compose_header forms the run's instant from the entries in this way.
     return compute_horoscope(date_to_day_time(request.ut), request_place(request),
-                             request.ayanamsa);
+                             request.ayanamsa, request.chart.node);
 }
 
 AyanamsaChoice almanac_ayanamsa(const AyanamsaChoice& horoscope_choice) {

@@ -65,7 +65,8 @@ std::string zone_notice(const HoroscopeRequest& request);
 Observer request_place(const HoroscopeRequest& request);
 
 // The horoscope alone, without a page, for the outputs that read only the
-// record: the same instant and place as the page's run is cast for.
+// record: the same instant and place as the page's run is cast for, in the
+// request's zodiac, with the node it asks for (chart.node).
 Horoscope cast_record(const HoroscopeRequest& request);
 
 // The zodiac of a horoscope's almanac Tamil date: Lahiri, the almanacs' own,

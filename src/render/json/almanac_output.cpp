@@ -128,14 +128,17 @@ std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
 }
 
 void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanacDate& date,
-                               const AyanamsaChoice& choice) {
+                               const AyanamsaChoice& choice, NameScript script) {
+    const bool tamil = script == NameScript::tamil;
+    const auto year = static_cast<std::size_t>(year_name_index(date.year));
+    const auto month = static_cast<std::size_t>(date.month - 1);
     m.key(name);
     m.out.push_back('{');
     JsonMembers t{m.out};
     t.integer("year", date.year);
-    t.text("year_name", year_names[static_cast<std::size_t>(year_name_index(date.year))]);
+    t.text("year_name", tamil ? tamil_names.years[year] : year_names[year]);
     t.integer("month", date.month);
-    t.text("month_name", tamil_month_names[static_cast<std::size_t>(date.month - 1)]);
+    t.text("month_name", tamil ? tamil_names.tamil_months[month] : tamil_month_names[month]);
     t.integer("day", date.day);
     t.text("ayanamsa", choice.name.data());
     m.out.push_back('}');

@@ -58,7 +58,8 @@ void append_date(JsonMembers& m, JsonName name, CalendarTime t,
     m.out.push_back('}');
 }
 
-void append_body(JsonOut& out, const BodyName& label, const Horoscope& h) {
+void append_body(JsonOut& out, const BodyName& label, const Horoscope& h, NameScript script) {
+    const bool tamil = script == NameScript::tamil;
     const auto slot = static_cast<std::size_t>(label.slot);
     const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
@@ -66,15 +67,17 @@ void append_body(JsonOut& out, const BodyName& label, const Horoscope& h) {
     out.push_back('{');
     JsonMembers b{out};
     b.text("code", body_codes[slot]);
-    b.text("label", label.label);
+    b.text("label", tamil ? std::string_view(tamil_names.bodies[slot]) : label.label);
     b.number("tropical_degrees", body_line_degrees(h.tropical[slot].longitude));
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
-    b.text("tamil_sign", tamil_sign_name(sign.index));
+    b.text("tamil_sign", tamil ? tamil_names.signs[name_entry<13>(sign.index)]
+                               : tamil_sign_name(sign.index));
     b.text("english_sign", english_sign_spelling(sign.index));
     b.integer("sign_percent", sign.percent);
     b.integer("nakshatra_index", nakshatra.index);
-    b.text("nakshatra", nakshatra_spelling(nakshatra.index));
+    b.text("nakshatra", tamil ? tamil_names.nakshatras[name_entry<27>(nakshatra.index)]
+                              : nakshatra_spelling(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     append_body_motion_json(b, h, label.slot);
@@ -154,22 +157,36 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     }
     out.push_back('}');
 
-    append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
-    append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
-                name_at(year_names, h.year_name_index));
-    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice));
+    const NameScript script = request.chart.script;
+    if (script == NameScript::tamil) {
+        append_date(m, "gregorian", h.gregorian, tamil_names.gregorian_months, tamil_names.weekdays,
+                    nullptr);
+        append_date(m, "tamil", h.tamil, tamil_names.tamil_months, tamil_names.weekdays,
+                    name_at(tamil_names.years, h.year_name_index));
+    } else {
+        append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names,
+                    nullptr);
+        append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
+                    name_at(year_names, h.year_name_index));
+    }
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice),
+                              script);
 
     m.key("thithi");
     out.push_back('{');
     {
         JsonMembers t{out};
-        t.text("paksham", name_at(paksha_names, h.paksha_index));
+        t.text("paksham", name_at(script == NameScript::tamil ? std::span<const char* const>(
+                                                                    tamil_names.pakshas)
+                                                              : std::span<const char* const>(
+                                                                    paksha_names),
+                                  h.paksha_index));
         t.integer("paksha_index", h.paksha_index);
         t.number("value", h.thithi);
     }
     out.push_back('}');
 
-    append_birth_panchang_json(m, h, request.zone_minutes);
+    append_birth_panchang_json(m, h, request.zone_minutes, script);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
     m.integer("delta_t_seconds", h.delta_t_seconds);
@@ -180,11 +197,11 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     for (const BodyName& label : listed_bodies) {
         if (!first) out.push_back(',');
         first = false;
-        append_body(out, label, h);
+        append_body(out, label, h, request.chart.script);
     }
     out.push_back(']');
     if (request.chart.json_vargas.count > 0) append_vargas_json(m, h, request.chart.json_vargas);
-    append_conventions_json(m, h);
+    append_conventions_json(m, h, script);
     if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
     out.push_back('}');
 }
