@@ -111,6 +111,24 @@ int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
     return part_of(limb, limb_angle(limb, choice, t));
 }
 
+LimbParts limb_parts_at(const AyanamsaChoice& choice, DayTime t) {
+    // The terms limb_angle forms, each read once.
+    const DayTime theory = theory_instant(choice, t);
+    const double moon = moon_position(theory).longitude;
+    const double nutation_longitude = nutation(theory).longitude;
+    const double sun = aberrated_sun_longitude(theory);
+    const double elongation = (moon - nutation_longitude) - sun;
+    const double moon_sidereal = sidereal_from_true_equinox(choice, theory, moon, nutation_longitude);
+    const double yoga = sidereal_from_mean_equinox(choice, theory, sun) + moon_sidereal;
+    LimbParts parts;
+    parts.thithi = part_of(Limb::thithi, elongation);
+    parts.karana = part_of(Limb::karana, elongation);
+    parts.nakshatra = part_of(Limb::nakshatra, moon_sidereal);
+    parts.pada = part_of(Limb::pada, moon_sidereal);
+    parts.yoga = part_of(Limb::yoga, yoga);
+    return parts;
+}
+
 std::int64_t limb_part_end(Limb limb, const AyanamsaChoice& choice, int part, std::int64_t from) {
     LimbAngles angle(limb, choice);
     return part_end(limb, part, from, mean_rate(limb), angle);

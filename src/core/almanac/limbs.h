@@ -29,6 +29,18 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t);
 // The part (0 to parts - 1) in force at an instant.
 int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t);
 
+// The parts (0 to parts - 1) of every limb in force at one instant, each as
+// limb_part_at gives it, from one reading of the Moon, the Sun and the
+// nutation.
+struct LimbParts {
+    int thithi = 0;
+    int karana = 0;
+    int nakshatra = 0;
+    int pada = 0;
+    int yoga = 0;
+};
+LimbParts limb_parts_at(const AyanamsaChoice& choice, DayTime t);
+
 // The second at which part `part`, in force at `from`, ends: the first second
 // at which the angle has passed the part's far edge, within the 40 hours an
 // hourly scan from `from` would cover. The angle only grows (the Moon never

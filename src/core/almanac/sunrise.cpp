@@ -140,7 +140,136 @@ std::optional<std::int64_t> first_in(const std::array<std::int64_t, 16>& list, i
     return std::nullopt;
 }
 
+// A civil day's frame: its local midnight and its local mean noon (UT
+// seconds), which the zone may put up to 14 hours from UT noon.
+struct DayFrame {
+    std::int64_t start;
+    std::int64_t mean_noon;
+};
+
+DayFrame day_frame(CalendarTime date, int zone_minutes, Observer place) {
+    const std::int64_t start = local_midnight(date, zone_minutes);
+    CalendarTime noon_ut = date;
+    noon_ut.hour = 12;
+    noon_ut.minute = 0;
+    noon_ut.second = 0;
+    const std::int64_t mean_noon =
+        seconds_of(date_to_day_time(noon_ut)) -
+        std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
+    return {start, mean_noon};
+}
+
+// Lower and upper transits, alternating, from two days before a date to
+// three after it, as solar_day numbers them (k from 0 to 12, odd the upper):
+// each is sought from a guess at the mean transit.
+constexpr int transit_count = 13;
+constexpr std::int64_t guess_margin = 6 * 3600;
+constexpr bool is_upper(int k) { return k % 2 == 1; }
+std::int64_t transit_guess(const DayFrame& frame, int k) {
+    return frame.mean_noon + (k / 2 - 2) * day_seconds - (is_upper(k) ? 0 : day_seconds / 2);
+}
+
+// Transits, each found once by the guess it is sought from, and the heights
+// at them, each told once by its second: two neighbouring dates share most
+// of theirs.
+class TransitMemo {
+public:
+    TransitMemo(Observer place, SunriseDefinition definition)
+        : place_(place), definition_(definition) {}
+
+    std::int64_t transit(std::int64_t guess, bool upper) {
+        for (int i = 0; i < transit_used_; ++i) {
+            const Transit& t = transits_[static_cast<std::size_t>(i)];
+            if (t.guess == guess && t.upper == upper) return t.second;
+        }
+        const std::int64_t second = transit_near(guess, upper ? 0.0 : pi, place_);
+        transits_[static_cast<std::size_t>(transit_next_)] = Transit{guess, upper, second};
+        transit_next_ = (transit_next_ + 1) % size;
+        if (transit_used_ < size) ++transit_used_;
+        return second;
+    }
+
+    Height height(std::int64_t second) {
+        for (int i = 0; i < height_used_; ++i) {
+            if (height_seconds_[static_cast<std::size_t>(i)] == second)
+                return heights_[static_cast<std::size_t>(i)];
+        }
+        const Height h = height_at(second, place_, definition_);
+        height_seconds_[static_cast<std::size_t>(height_next_)] = second;
+        heights_[static_cast<std::size_t>(height_next_)] = h;
+        height_next_ = (height_next_ + 1) % size;
+        if (height_used_ < size) ++height_used_;
+        return h;
+    }
+
+private:
+    static constexpr int size = 16;
+    struct Transit {
+        std::int64_t guess;
+        bool upper;
+        std::int64_t second;
+    };
+    Observer place_;
+    SunriseDefinition definition_;
+    std::array<Transit, size> transits_{};
+    int transit_used_ = 0, transit_next_ = 0;
+    std::array<std::int64_t, size> height_seconds_{};
+    std::array<Height, size> heights_{};
+    int height_used_ = 0, height_next_ = 0;
+};
+
+// The first rising (or setting) in [from, to) of those solar_day lists for
+// the date of `frame`: its half-days taken in order, each passed over where
+// solar_day passes it over, where its crossing cannot fall in [from, to)
+// (the crossing lies after the half-day's first transit and not after its
+// second), or where the Sun does not cross the horizon in it; the first
+// crossing found in [from, to) is the first of the list there.
+std::optional<std::int64_t> first_listed_crossing(const DayFrame& frame, bool rising,
+                                                  std::int64_t from, std::int64_t to,
+                                                  TransitMemo& memo, Observer place,
+                                                  SunriseDefinition definition) {
+    const std::int64_t first_wanted = frame.start;
+    const std::int64_t last_wanted = frame.start + 2 * day_seconds;
+    for (int k = 1; k < transit_count; ++k) {
+        if (is_upper(k) != rising) continue;
+        if (transit_guess(frame, k) + guess_margin < first_wanted) continue;
+        if (transit_guess(frame, k - 1) - guess_margin >= last_wanted) continue;
+        const std::int64_t b = memo.transit(transit_guess(frame, k), is_upper(k));
+        if (b < first_wanted || b < from) continue;
+        const std::int64_t a = memo.transit(transit_guess(frame, k - 1), is_upper(k - 1));
+        if (a >= last_wanted || a >= to) continue;
+        const Height at_a = memo.height(a);
+        const Height at_b = memo.height(b);
+        const bool crosses =
+            rising ? at_a.above < 0.0 && at_b.above >= 0.0 : at_a.above >= 0.0 && at_b.above < 0.0;
+        if (!crosses) continue;
+        const std::int64_t c = crossing(a, at_a, b, at_b, place, definition, rising);
+        if (c >= from && c < to) return c;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+HinduDaySun hindu_day_sun(std::int64_t at, CalendarTime date, int zone_minutes, Observer place,
+                          SunriseDefinition definition) {
+    TransitMemo memo(place, definition);
+    HinduDaySun day;
+    day.date = date;
+    DayFrame frame = day_frame(date, zone_minutes, place);
+    day.sunrise = first_listed_crossing(frame, true, frame.start, frame.start + day_seconds, memo,
+                                        place, definition);
+    if (day.sunrise && at < *day.sunrise) {
+        day.date = date_after(date, -1);
+        frame = day_frame(day.date, zone_minutes, place);
+        day.sunrise = first_listed_crossing(frame, true, frame.start, frame.start + day_seconds,
+                                            memo, place, definition);
+    }
+    const std::int64_t from = day.sunrise ? *day.sunrise : frame.start;
+    day.sunset = first_listed_crossing(frame, false, from, from + day_seconds, memo, place,
+                                       definition);
+    return day;
+}
 
 double sun_altitude(DayTime t, Observer place) {
     return altitude_of(sun_sight(t, place.longitude), place);

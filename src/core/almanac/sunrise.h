@@ -44,6 +44,20 @@ double sun_altitude(DayTime t, Observer place);
 SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
                    SunriseDefinition definition);
 
+// The civil date whose Hindu day an instant `at` (UT seconds) belongs to,
+// with that day's sunrise and sunset: the date given (Gregorian, only year,
+// month and day read, in a zone zone_minutes ahead of UT) where the instant
+// is not before its sunrise (or the Sun does not rise that day), the day
+// before it otherwise. The sunrise and the sunset are solar_day's, second
+// for second, of the date returned; only the crossings they need are sought.
+struct HinduDaySun {
+    CalendarTime date;                    // with its weekday
+    std::optional<std::int64_t> sunrise;  // as SolarDay::sunrise
+    std::optional<std::int64_t> sunset;   // as SolarDay::sunset
+};
+HinduDaySun hindu_day_sun(std::int64_t at, CalendarTime date, int zone_minutes, Observer place,
+                          SunriseDefinition definition);
+
 // The first sunset at or after `from` and before `to` (UT seconds), if any:
 // the same search over the half-days from upper to lower transit that
 // overlap the interval, for when nothing else of the day is wanted.
