@@ -61,7 +61,8 @@ TEST(MoonPosition, LongitudesInDegrees) {
                  5e-6);
 }
 
-// Leaving the parallax out changes no other field by a bit.
+// Leaving the parallax out changes no other field by a bit, nor leaving the
+// latitude out too the longitude.
 TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
     for (int i = 0; i < 3000; ++i) {
         const DayTime t{-2700000 + i * 1801, (i * 7919) % 86400};
@@ -71,6 +72,7 @@ TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
         ASSERT_EQ(part.latitude, full.latitude) << "day " << t.day;
         ASSERT_EQ(part.mean_anomaly, full.mean_anomaly) << "day " << t.day;
         ASSERT_EQ(part.parallax, 0.0) << "day " << t.day;
+        ASSERT_EQ(moon_longitude(t), full.longitude) << "day " << t.day;
     }
 }
 

@@ -72,7 +72,15 @@ double sum_parallax(const SeriesArguments& a, std::index_sequence<0, row...>) {
     return sum_parallax(a, std::make_index_sequence<parallax_series.size()>{});
 }
 
-BodyPosition moon_at(DayTime t, bool with_parallax) {
+// What of the Moon's place moon_at works out; the longitude and the mean
+// anomaly are the same in each.
+enum class MoonParts {
+    longitude,         // no latitude (0.0) and no parallax (0.0)
+    without_parallax,  // no parallax (0.0)
+    all,
+};
+
+BodyPosition moon_at(DayTime t, MoonParts parts) {
     const double d = t.day + t.seconds / 86400.0;
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
@@ -100,8 +108,16 @@ BodyPosition moon_at(DayTime t, bool with_parallax) {
     const double node_r = deg_to_rad(node);
     const double s1 = std::sin(deg_to_rad(a1));
     const double s2 = 0.003964 * std::sin(deg_to_rad(a2));
-    const double s_node = std::sin(node_r);
-    const double s3 = std::sin(a3);
+    // The sine and the cosine of the node's two arguments each from one
+    // sincos, written out so that the longitude alone gets the very sines
+    // the whole place gets (the compiler pairs a sine and a cosine of one
+    // value into a sincos, whose sine may differ from sin's in the last bit).
+    double s_node = 0.0;
+    double c_node = 0.0;
+    ::sincos(node_r, &s_node, &c_node);
+    double s3 = 0.0;
+    double c3 = 0.0;
+    ::sincos(a3, &s3, &c3);
 
     moon_l = moon_l + 0.000233 * s1 + s2 + 0.001964 * s_node;
     sun_m = sun_m - 0.001778 * s1;
@@ -114,25 +130,30 @@ BodyPosition moon_at(DayTime t, bool with_parallax) {
                                   deg_to_rad(arg_lat), e, e * e};
 
     const double sum_longitude = sum_sines<longitude_series>(args);
-    const double sum_latitude = sum_sines<latitude_series>(args);
-    const double sum_par = with_parallax ? sum_parallax(args) : 0.0;
 
     // Each part is reduced to a half turn by itself, so the sum lies in
     // (-2pi, 2pi]; one turn brings a negative sum into range.
     double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
     if (longitude < 0) longitude = longitude + two_pi;
     longitude = longitude + nutation_in_longitude(t);
+    if (parts == MoonParts::longitude) return {longitude, 0.0, args.m_moon, 0.0};
 
-    const double latitude = deg_to_rad(sum_latitude) *
-                            ((1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3));
-    return {longitude, latitude, args.m_moon, with_parallax ? deg_to_rad(sum_par) : 0.0};
+    const double sum_latitude = sum_sines<latitude_series>(args);
+    const double sum_par = parts == MoonParts::all ? sum_parallax(args) : 0.0;
+    const double latitude =
+        deg_to_rad(sum_latitude) * ((1.0 - 0.0004664 * c_node) - 0.0000754 * c3);
+    return {longitude, latitude, args.m_moon, parts == MoonParts::all ? deg_to_rad(sum_par) : 0.0};
 }
 
 }  // namespace
 
-BodyPosition moon_position(DayTime t) { return moon_at(t, true); }
+BodyPosition moon_position(DayTime t) { return moon_at(t, MoonParts::all); }
 
-BodyPosition moon_position_without_parallax(DayTime t) { return moon_at(t, false); }
+BodyPosition moon_position_without_parallax(DayTime t) {
+    return moon_at(t, MoonParts::without_parallax);
+}
+
+double moon_longitude(DayTime t) { return moon_at(t, MoonParts::longitude).longitude; }
 
 double moon_mean_node(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;

@@ -34,33 +34,33 @@ double rate(double before, double after, std::int64_t step) {
 
 }  // namespace
 
-BodyTable tropical_bodies_at(DayTime t, Observer place, double rahu_longitude) {
-    BodyTable bodies{};
+LongitudeTable tropical_longitudes_at(DayTime t, double rahu_longitude) {
+    BodyTable planets{};
     const BodyPosition sun = sun_position(t);
-    planet_positions(t, sun, bodies);
-    bodies[slot_rahu].longitude = rahu_longitude;
-    bodies[slot_rahu].latitude = 0.0;
-    bodies[slot_ketu] = bodies[slot_rahu];
-    bodies[slot_ketu].longitude = bodies[slot_rahu].longitude + 3.141592654;
-    bodies[slot_moon] = moon_position(t);
-    bodies[slot_sun] = sun;
-    bodies[slot_lagnam].longitude = lagnam_longitude(day_time_to_gregorian(t), place);
-    return bodies;
+    planet_positions(t, sun, planets);
+    LongitudeTable longitudes{};
+    for (std::size_t slot = slot_mercury; slot <= slot_saturn; ++slot)
+        longitudes[slot] = planets[slot].longitude;
+    longitudes[slot_rahu] = rahu_longitude;
+    longitudes[slot_ketu] = rahu_longitude + 3.141592654;
+    longitudes[slot_moon] = moon_longitude(t);
+    longitudes[slot_sun] = sun.longitude;
+    return longitudes;
 }
 
 MotionTable body_motion(DayTime now, Observer place, const AyanamsaChoice& choice,
                         const BodyTable& sidereal, NodeLongitude node) {
     const DayTime before = shifted(now, -body_step_seconds);
     const DayTime after = shifted(now, body_step_seconds);
-    const BodyTable early = tropical_bodies_at(before, place, node(before));
-    const BodyTable late = tropical_bodies_at(after, place, node(after));
+    const LongitudeTable early = tropical_longitudes_at(before, node(before));
+    const LongitudeTable late = tropical_longitudes_at(after, node(after));
     const double precession =
         rate(ayanamsa_at(choice, before), ayanamsa_at(choice, after), body_step_seconds);
 
     MotionTable motion{};
     for (std::size_t slot = 0; slot < motion.size(); ++slot) {
         motion[slot].speed_degrees_per_day =
-            rate(early[slot].longitude, late[slot].longitude, body_step_seconds) - precession;
+            rate(early[slot], late[slot], body_step_seconds) - precession;
     }
     const double lagnam_before = lagnam_longitude(
         day_time_to_gregorian(shifted(now, -lagnam_step_seconds)), place);

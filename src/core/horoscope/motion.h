@@ -37,10 +37,12 @@ inline constexpr std::array<CombustOrb, 6> classical_combust_orbs = {{
     {slot_saturn, 15.0, 15.0},
 }};
 
-// The tropical longitudes (radians) of the ten bodies at an instant, formed
-// as compute_horoscope forms them, with Rahu the node given in radians and
-// Ketu opposite; latitudes and the other fields as the theories give them.
-BodyTable tropical_bodies_at(DayTime t, Observer place, double rahu_longitude);
+// The tropical longitudes (radians) of the bodies at an instant, by slot,
+// formed as compute_horoscope forms them, with Rahu the node given in
+// radians and Ketu opposite; the Lagnam's slot is left 0.0 (its speed is
+// taken over a minute).
+using LongitudeTable = std::array<double, 10>;
+LongitudeTable tropical_longitudes_at(DayTime t, double rahu_longitude);
 
 // Which Rahu: the node's tropical longitude at an instant, radians.
 using NodeLongitude = double (*)(DayTime t);
