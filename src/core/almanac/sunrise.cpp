@@ -20,8 +20,6 @@ constexpr double semidiameter_arcsec = 959.63;
 // The parallax field of the Sun's record at one astronomical unit.
 constexpr double parallax_at_unit_distance = 4.26345e-05;
 
-double hour_angle(DayTime t, Observer place) { return sun_sight(t, place.longitude).hour_angle; }
-
 double altitude_of(const SunSight& sun, Observer place) {
     return std::asin(std::sin(place.latitude) * std::sin(sun.declination) +
                      std::cos(place.latitude) * std::cos(sun.declination) *
@@ -35,13 +33,16 @@ struct Height {
     SunSight sun;
 };
 
-Height height_at(std::int64_t s, Observer place, SunriseDefinition definition) {
-    const SunSight sun = sun_sight(day_time_of(s), place.longitude);
+Height height_of(const SunSight& sun, Observer place, SunriseDefinition definition) {
     const double altitude = altitude_of(sun, place);
     if (definition == SunriseDefinition::hindu) return {altitude, sun};
     const double distance = parallax_at_unit_distance / sun.parallax;
     const double semidiameter = semidiameter_arcsec / 3600.0 / distance;
     return {altitude + (semidiameter + refraction_arcmin / 60.0) * radians_per_degree, sun};
+}
+
+Height height_at(std::int64_t s, Observer place, SunriseDefinition definition) {
+    return height_of(sun_sight(day_time_of(s), place.longitude), place, definition);
 }
 
 double above_horizon(std::int64_t s, Observer place, SunriseDefinition definition) {
@@ -52,14 +53,28 @@ double above_horizon(std::int64_t s, Observer place, SunriseDefinition definitio
 // upper, pi the lower): Newton steps at the mean solar rate, which the true
 // rate never leaves by more than a few parts in a thousand, so three steps
 // settle it to the second.
-std::int64_t transit_near(std::int64_t guess, double target, Observer place) {
+// A step that leaves the second where it is leaves it there for every later
+// step, so the steps end there, with the Sun's sight at that second.
+struct SightedTransit {
+    std::int64_t second;
+    std::optional<SunSight> sight;  // sun_sight at `second`, where the steps took it
+};
+
+SightedTransit sighted_transit_near(std::int64_t guess, double target, Observer place) {
     constexpr double rate = two_pi / day_seconds;  // radians per second
     std::int64_t s = guess;
     for (int step = 0; step < 3; ++step) {
-        const double off = wrap_half_turn(hour_angle(day_time_of(s), place) - target);
-        s -= std::llround(off / rate);
+        const SunSight sun = sun_sight(day_time_of(s), place.longitude);
+        const double off = wrap_half_turn(sun.hour_angle - target);
+        const std::int64_t next = s - std::llround(off / rate);
+        if (next == s) return {s, sun};
+        s = next;
     }
-    return s;
+    return {s, std::nullopt};
+}
+
+std::int64_t transit_near(std::int64_t guess, double target, Observer place) {
+    return sighted_transit_near(guess, target, place).second;
 }
 
 // The altitude of the horizon of the definition (radians), as the distance
@@ -182,8 +197,10 @@ public:
             const Transit& t = transits_[static_cast<std::size_t>(i)];
             if (t.guess == guess && t.upper == upper) return t.second;
         }
-        const std::int64_t second = transit_near(guess, upper ? 0.0 : pi, place_);
-        transits_[static_cast<std::size_t>(transit_next_)] = Transit{guess, upper, second};
+        const SightedTransit found = sighted_transit_near(guess, upper ? 0.0 : pi, place_);
+        const std::int64_t second = found.second;
+        transits_[static_cast<std::size_t>(transit_next_)] =
+            Transit{guess, upper, second, found.sight};
         transit_next_ = (transit_next_ + 1) % size;
         if (transit_used_ < size) ++transit_used_;
         return second;
@@ -194,7 +211,14 @@ public:
             if (height_seconds_[static_cast<std::size_t>(i)] == second)
                 return heights_[static_cast<std::size_t>(i)];
         }
-        const Height h = height_at(second, place_, definition_);
+        // The sight a transit's search ended on, where it ended on one.
+        std::optional<SunSight> sight;
+        for (int i = 0; i < transit_used_ && !sight; ++i) {
+            const Transit& t = transits_[static_cast<std::size_t>(i)];
+            if (t.second == second) sight = t.sight;
+        }
+        const Height h = sight ? height_of(*sight, place_, definition_)
+                               : height_at(second, place_, definition_);
         height_seconds_[static_cast<std::size_t>(height_next_)] = second;
         heights_[static_cast<std::size_t>(height_next_)] = h;
         height_next_ = (height_next_ + 1) % size;
@@ -208,6 +232,7 @@ private:
         std::int64_t guess;
         bool upper;
         std::int64_t second;
+        std::optional<SunSight> sight;
     };
     Observer place_;
     SunriseDefinition definition_;
@@ -296,6 +321,7 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     constexpr int transit_count = 13;
     constexpr std::int64_t guess_margin = 6 * 3600;
     std::array<std::int64_t, transit_count> transits{};
+    std::array<std::optional<SunSight>, transit_count> sights{};
     std::array<Height, transit_count> heights{};
     std::array<bool, transit_count> found{}, measured{};
     const auto is_upper = [](int k) { return k % 2 == 1; };
@@ -305,7 +331,9 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     const auto transit = [&](int k) {
         const auto i = static_cast<std::size_t>(k);
         if (!found[i]) {
-            transits[i] = transit_near(guess_of(k), is_upper(k) ? 0.0 : pi, place);
+            const SightedTransit t = sighted_transit_near(guess_of(k), is_upper(k) ? 0.0 : pi, place);
+            transits[i] = t.second;
+            sights[i] = t.sight;
             found[i] = true;
         }
         return transits[i];
@@ -313,7 +341,9 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     const auto height = [&](int k) -> const Height& {
         const auto i = static_cast<std::size_t>(k);
         if (!measured[i]) {
-            heights[i] = height_at(transit(k), place, definition);
+            const std::int64_t s = transit(k);
+            heights[i] = sights[i] ? height_of(*sights[i], place, definition)
+                                   : height_at(s, place, definition);
             measured[i] = true;
         }
         return heights[i];
