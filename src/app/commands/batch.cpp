@@ -231,11 +231,11 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
 }
 
 bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
-                     const Horoscope& horoscope, std::string& err) {
+                     const Horoscope& horoscope, const BirthPanchang& panchang, std::string& err) {
     const std::string path = std::string(charts.directory) + "/" +
                              batch_svg_file_name(number, std::string_view(request.name.data()));
     const std::string problem =
-        write_svg_file(path, request_svg(request, horoscope, charts.style));
+        write_svg_file(path, request_svg(request, horoscope, charts.style, panchang));
     if (problem.empty()) return true;
     err += "velor: line " + std::to_string(number) + ": --svg-dir: " + quoted(path) + ": " +
            problem + "\n";
@@ -268,10 +268,13 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
             request.chart = settings.chart;
             request.sunset = settings.sunset;
             const Horoscope horoscope = cast_record(request);
-            const bool charted = settings.charts.directory == nullptr ||
-                                 write_batch_svg(settings.charts, number, request, horoscope, err);
+            // One birth panchang for the line's JSON and its chart.
+            const BirthPanchang panchang = horoscope_birth_panchang(horoscope);
+            const bool charted =
+                settings.charts.directory == nullptr ||
+                write_batch_svg(settings.charts, number, request, horoscope, panchang, err);
             append_batch_horoscope_json(out, number, request, horoscope,
-                                        request_tamil_almanac(request));
+                                        request_tamil_almanac(request), panchang);
             out.push_back('\n');
             return !charted;
         }

@@ -90,10 +90,13 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
                        BatchColumns& columns, std::string& out, std::string& err);
 
 // Writes the SVG document of batch line `number` into the charts' directory,
-// named by batch_svg_file_name. False, after one message appended to err
-// naming the line and the file, when it cannot be written.
+// named by batch_svg_file_name, with the horoscope's birth panchang
+// (horoscope_birth_panchang) as the line's JSON has it. False, after one
+// message appended to err naming the line and the file, when it cannot be
+// written.
 bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
-                     const Horoscope& horoscope, std::string& err);
+                     const Horoscope& horoscope, const BirthPanchang& panchang,
+                     std::string& err);
 
 // True when the banner line and the closing notice are as built; a batch
 // checks them once, before its first line (nothing in a batch can alter

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "almanac/birth_panchang.h"
 #include "almanac/panchangam.h"
 #include "base/angles.h"
 #include "calendar/gregorian.h"
@@ -55,9 +57,15 @@ bool page_written(const CommandLine& command) {
 }
 
 // The output of one horoscope in the format asked for; the page is read
-// only when page_written.
+// only when page_written. `svg_file` is the SVG document written to --svg,
+// if one was, and its birth panchang.
+struct SvgFile {
+    std::string document;
+    BirthPanchang panchang;
+};
+
 std::string horoscope_text(const CommandLine& command, const Horoscope& horoscope, const Page& page,
-                           const DasaReading& dasa) {
+                           const DasaReading& dasa, const std::optional<SvgFile>& svg_file) {
     const int zone = command.request.zone_minutes;
     switch (command.format) {
         case OutputFormat::page: {
@@ -70,13 +78,22 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
         case OutputFormat::text: return {};  // the panchangam's only
         case OutputFormat::json: {
             std::string text;
-            append_horoscope_json(text, command.request, horoscope,
-                                  request_tamil_almanac(command.request),
-                                  command.dasa.wanted ? &dasa : nullptr);
+            const DasaReading* reading = command.dasa.wanted ? &dasa : nullptr;
+            if (svg_file) {
+                append_horoscope_json(text, command.request, horoscope,
+                                      request_tamil_almanac(command.request), svg_file->panchang,
+                                      reading);
+            } else {
+                append_horoscope_json(text, command.request, horoscope,
+                                      request_tamil_almanac(command.request), reading);
+            }
             text.push_back('\n');
             return text;
         }
-        case OutputFormat::svg: return request_svg(command.request, horoscope, command.chart);
+        case OutputFormat::svg:
+            // The same document as the file's, where one was written.
+            if (svg_file) return svg_file->document;
+            return request_svg(command.request, horoscope, command.chart);
         case OutputFormat::table: {
             std::string text = horoscope_table_text(command.request, horoscope, dasa.dasa);
             if (command.dasa.wanted) text += '\n' + dasa_text(dasa, zone);
@@ -106,10 +123,14 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
         return output;
     }
     // The SVG file first: one that cannot be made is a bad argument, told
-    // before anything reaches standard output.
+    // before anything reaches standard output. Its birth panchang serves the
+    // JSON too.
+    std::optional<SvgFile> svg_file;
     if (!command.svg_path.empty()) {
-        const std::string problem = write_svg_file(
-            command.svg_path, request_svg(command.request, horoscope, command.chart));
+        const BirthPanchang panchang = horoscope_birth_panchang(horoscope);
+        svg_file = SvgFile{request_svg(command.request, horoscope, command.chart, panchang),
+                           panchang};
+        const std::string problem = write_svg_file(command.svg_path, svg_file->document);
         if (!problem.empty()) {
             output.err += "velor: --svg " + quoted(command.svg_path) + ": " + problem + "\n";
             output.status = 2;
@@ -122,7 +143,7 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
         dasa = read_dasa(horoscope_sidereal_moon(horoscope), horoscope.now,
                          command.request.zone_minutes, command.dasa);
     }
-    output.out = horoscope_text(command, horoscope, run.page, dasa);
+    output.out = horoscope_text(command, horoscope, run.page, dasa, svg_file);
     if (command.print && print_page_telling(run.page, output.err) != 0) output.status = 1;
     return output;
 }

@@ -36,4 +36,8 @@ BirthPanchang birth_panchang(DayTime instant, Observer place, const AyanamsaChoi
     return p;
 }
 
+BirthPanchang horoscope_birth_panchang(const Horoscope& h) {
+    return birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
+}
+
 }  // namespace velor

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calendar/calendar_types.h"
+#include "horoscope/horoscope.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/observer.h"
 
@@ -35,5 +36,10 @@ AyanamsaChoice birth_panchang_zodiac(const AyanamsaChoice& horoscope_zodiac);
 // civil date is that of the place's local mean time (four minutes a degree
 // of longitude), so that the day does not hang on the zone the clock kept.
 BirthPanchang birth_panchang(DayTime instant, Observer place, const AyanamsaChoice& zodiac);
+
+// The birth panchang of a horoscope as its JSON and its SVG show it: at its
+// instant and place, in birth_panchang_zodiac of its zodiac. Computed once
+// for a horoscope written in both.
+BirthPanchang horoscope_birth_panchang(const Horoscope& horoscope);
 
 }  // namespace velor

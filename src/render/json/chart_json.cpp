@@ -55,11 +55,9 @@ void append_body_motion_json(JsonMembers& body, const Horoscope& h, int slot) {
     boolean(body, "combust", h.motion[s].combust);
 }
 
-void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_minutes,
+void append_birth_panchang_json(JsonMembers& m, const BirthPanchang& p, int zone_minutes,
                                 NameScript script) {
     const bool tamil = script == NameScript::tamil;
-    const BirthPanchang p =
-        birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
     m.key("panchang");
     m.out.push_back('{');
     JsonMembers b{m.out};

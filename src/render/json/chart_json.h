@@ -1,4 +1,5 @@
 #pragma once
+#include "almanac/birth_panchang.h"
 #include "horoscope/horoscope.h"
 #include "json/json_text.h"
 #include "request/chart_request.h"
@@ -16,7 +17,8 @@ void append_body_motion_json(JsonMembers& body, const Horoscope& horoscope, int 
 // local ISO text in the zone of the entries, or null.
 // The names are in the script asked for; the yoga's and karana's in Latin
 // letters always.
-void append_birth_panchang_json(JsonMembers& m, const Horoscope& horoscope, int zone_minutes,
+// `panchang` is horoscope_birth_panchang of the horoscope.
+void append_birth_panchang_json(JsonMembers& m, const BirthPanchang& panchang, int zone_minutes,
                                 NameScript script = NameScript::latin);
 
 // "vargas": for each chart of the list, in table order, "DN": {name, rule,

@@ -125,7 +125,8 @@ void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place) {
 }
 
 void append_object(std::string& text, const HoroscopeRequest& request, const Horoscope& h,
-                   const TamilAlmanacDate& almanac, const DasaReading* dasa, const long* line) {
+                   const TamilAlmanacDate& almanac, const BirthPanchang& panchang,
+                   const DasaReading* dasa, const long* line) {
     JsonOut out{text};
     out.push_back('{');
     JsonMembers m{out};
@@ -186,7 +187,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     }
     out.push_back('}');
 
-    append_birth_panchang_json(m, h, request.zone_minutes, script);
+    append_birth_panchang_json(m, panchang, request.zone_minutes, script);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
     m.integer("delta_t_seconds", h.delta_t_seconds);
@@ -210,12 +211,24 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
 
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
                            const TamilAlmanacDate& almanac, const DasaReading* dasa) {
-    append_object(out, request, h, almanac, dasa, nullptr);
+    append_object(out, request, h, almanac, horoscope_birth_panchang(h), dasa, nullptr);
+}
+
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
+                           const TamilAlmanacDate& almanac, const BirthPanchang& panchang,
+                           const DasaReading* dasa) {
+    append_object(out, request, h, almanac, panchang, dasa, nullptr);
 }
 
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
                                  const Horoscope& h, const TamilAlmanacDate& almanac) {
-    append_object(out, request, h, almanac, nullptr, &line);
+    append_object(out, request, h, almanac, horoscope_birth_panchang(h), nullptr, &line);
+}
+
+void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
+                                 const Horoscope& h, const TamilAlmanacDate& almanac,
+                                 const BirthPanchang& panchang) {
+    append_object(out, request, h, almanac, panchang, nullptr, &line);
 }
 
 void append_batch_error_json(std::string& text, long line, std::string_view message) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/birth_panchang.h"
 #include "almanac/tamil_almanac.h"
 #include "request/dasa_request.h"
 #include "request/request.h"
@@ -23,9 +24,20 @@ void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
                            const Horoscope& horoscope, const TamilAlmanacDate& almanac,
                            const DasaReading* dasa = nullptr);
 
+// The same with the horoscope's birth panchang (horoscope_birth_panchang)
+// given, for a caller that writes it elsewhere too.
+void append_horoscope_json(std::string& out, const HoroscopeRequest& request,
+                           const Horoscope& horoscope, const TamilAlmanacDate& almanac,
+                           const BirthPanchang& panchang, const DasaReading* dasa = nullptr);
+
 // The same object for line `line` of a batch: "line" its first member.
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
                                  const Horoscope& horoscope, const TamilAlmanacDate& almanac);
+
+// The same with the birth panchang given.
+void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
+                                 const Horoscope& horoscope, const TamilAlmanacDate& almanac,
+                                 const BirthPanchang& panchang);
 
 // What a bad batch line gives instead: {"line": N, "error": "..."}.
 void append_batch_error_json(std::string& out, long line, std::string_view message);

@@ -255,7 +255,8 @@ std::string clock_text(const std::optional<std::int64_t>& ut_seconds, int zone_m
                      static_cast<int>(in_day / 60 % 60));
 }
 
-void append_facts(std::string& out, const Horoscope& h, const SvgHeading& heading, double top) {
+void append_facts(std::string& out, const Horoscope& h, const BirthPanchang& p,
+                  const SvgHeading& heading, double top) {
     const bool in_tamil = heading.script == NameScript::tamil;
     const std::string tamil =
         in_tamil ? record_date(h.tamil, tamil_names.tamil_months, tamil_names.weekdays) + ", " +
@@ -263,8 +264,6 @@ void append_facts(std::string& out, const Horoscope& h, const SvgHeading& headin
                  : record_date(h.tamil, tamil_month_names, tamil_weekday_names) + ", " +
                        name_at(year_names, h.year_name_index) + " varsham";
     fact_line(out, top, "Tamil date:", tamil, "tamil-date");
-    const BirthPanchang p =
-        birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
     const std::string limbs =
         std::string("thithi ") + (in_tamil ? tamil_thithi_name(p.thithi) : thithi_name(p.thithi)) +
         " (" + std::to_string(p.thithi) + ", " +
@@ -289,6 +288,11 @@ void append_facts(std::string& out, const Horoscope& h, const SvgHeading& headin
 }  // namespace
 
 std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartStyle style) {
+    return horoscope_svg(h, heading, style, horoscope_birth_panchang(h));
+}
+
+std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartStyle style,
+                          const BirthPanchang& panchang) {
     std::string out;
     out.reserve(40000);
     std::string charts;
@@ -317,7 +321,7 @@ std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartSt
                     "with the stroke across its corner is the Lagnam's; degrees are within the sign.",
               " fill=\"#6b5a48\"");
     append_body_table(out, h, table_top + shift, heading.script);
-    append_facts(out, h, heading, facts_top + shift);
+    append_facts(out, h, panchang, heading, facts_top + shift);
     out += "</svg>\n";
     return out;
 }

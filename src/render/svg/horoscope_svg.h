@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/birth_panchang.h"
 #include "calendar/calendar_types.h"
 #include "horoscope/horoscope.h"
 #include "request/chart_request.h"
@@ -33,5 +34,10 @@ struct SvgHeading {
 // objects, no links and only generic font families; every text is escaped.
 std::string horoscope_svg(const Horoscope& horoscope, const SvgHeading& heading,
                           ChartStyle style);
+
+// The same with the horoscope's birth panchang (horoscope_birth_panchang)
+// given, for a caller that writes it elsewhere too.
+std::string horoscope_svg(const Horoscope& horoscope, const SvgHeading& heading, ChartStyle style,
+                          const BirthPanchang& panchang);
 
 }  // namespace velor

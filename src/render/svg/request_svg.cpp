@@ -20,6 +20,11 @@ std::string request_svg(const HoroscopeRequest& request, const Horoscope& horosc
     return horoscope_svg(horoscope, request_svg_heading(request), style);
 }
 
+std::string request_svg(const HoroscopeRequest& request, const Horoscope& horoscope,
+                        ChartStyle style, const BirthPanchang& panchang) {
+    return horoscope_svg(horoscope, request_svg_heading(request), style, panchang);
+}
+
 std::string batch_svg_file_name(long line_number, std::string_view name) {
     constexpr std::size_t longest_name = 40;
     std::string safe;

@@ -16,6 +16,11 @@ SvgHeading request_svg_heading(const HoroscopeRequest& request);
 std::string request_svg(const HoroscopeRequest& request, const Horoscope& horoscope,
                         ChartStyle style);
 
+// The same with the horoscope's birth panchang (horoscope_birth_panchang)
+// given.
+std::string request_svg(const HoroscopeRequest& request, const Horoscope& horoscope,
+                        ChartStyle style, const BirthPanchang& panchang);
+
 // The file name of a batch line's SVG document: the line number in at least
 // four digits, then, if anything of the name is left, "-" and the name made
 // safe (ASCII letters and digits, "-" and "_" kept, every other run of bytes
