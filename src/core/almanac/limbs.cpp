@@ -37,7 +37,7 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
         case Limb::karana: {
             // Both on the mean equinox: the Moon's nutation taken back out.
             const DayTime theory = theory_instant(choice, t);
-            return (moon_position(theory).longitude - nutation(theory).longitude) -
+            return (moon_longitude(theory) - nutation(theory).longitude) -
                    aberrated_sun_longitude(theory);
         }
         case Limb::nakshatra:
@@ -114,7 +114,7 @@ int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
 LimbParts limb_parts_at(const AyanamsaChoice& choice, DayTime t) {
     // The terms limb_angle forms, each read once.
     const DayTime theory = theory_instant(choice, t);
-    const double moon = moon_position(theory).longitude;
+    const double moon = moon_longitude(theory);
     const double nutation_longitude = nutation(theory).longitude;
     const double sun = aberrated_sun_longitude(theory);
     const double elongation = (moon - nutation_longitude) - sun;

@@ -196,7 +196,7 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
     const DayTime t = theory_instant(choice, ut);
-    return sidereal_from_true_equinox(choice, t, moon_position(t).longitude);
+    return sidereal_from_true_equinox(choice, t, moon_longitude(t));
 }
 
 }  // namespace velor
