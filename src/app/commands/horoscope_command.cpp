@@ -86,6 +86,12 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
     return {};
 }
 
+// What the panchangam tells on standard error when neither --zone nor
+// --place was given.
+constexpr std::string_view panchangam_ut_note =
+    "velor: the times are UT (zone +00:00); --zone ZONE or --place NAME gives them in local "
+    "time\n";
+
 }  // namespace
 
 CommandOutput cast_horoscope_command(const CommandLine& command) {
@@ -153,8 +159,11 @@ CommandOutput panchangam_command(const CommandLine& command) {
     const DayAlmanac additions = day_almanac(request, p);
     CommandOutput output;
     if (!command.place_note.empty()) output.err += command.place_note + "\n";
+    if (!command.zone_given && r.atlas_place.geonames_id == 0) output.err += panchangam_ut_note;
     if (command.format == OutputFormat::json) {
-        append_panchangam_json(output.out, request, p, additions);
+        const PanchangamAsked asked{r.longitude_degrees, r.latitude_degrees, r.atlas_place,
+                                    zone_shown_name(r.zone)};
+        append_panchangam_json(output.out, request, asked, p, additions);
         output.out.push_back('\n');
     } else {
         append_panchangam_text(output.out, request, p, additions,

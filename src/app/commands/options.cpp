@@ -513,6 +513,7 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         command.action = asked == "help" ? CommandAction::help : CommandAction::version;
         return parse;
     }
+    command.zone_given = seen.flags[option_zone];
     if (seen.flags[option_place]) {
         const PlaceOverrides given{seen.flags[option_longitude], seen.flags[option_latitude],
                                    seen.flags[option_zone]};
