@@ -44,7 +44,7 @@ constexpr OptionSpec options[] = {
      "13N05, 80E16'30)",
      false, true},
     {"place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
-     for_horoscope | for_panchangam,
+     for_horoscope | for_panchangam | for_calendar,
      "the place by name from the atlas (GeoNames): its\n"
      "longitude, latitude and zone, each unless given beside\n"
      "it; NAME, NAME, COUNTRY-CODE or NAME, DIVISION (accents\n"
@@ -203,6 +203,11 @@ constexpr OptionSpec options[] = {
      "the girl's place of birth, as --longitude", false, false},
     {"girl-latitude", "ANGLE", "D:M or decimal degrees", for_match,
      "the girl's place of birth, as --latitude", false, false},
+    {"girl-place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_match,
+     "the girl's place of birth by name, as --place: its\n"
+     "longitude, latitude and zone, each unless given beside it",
+     false, false},
     {"girl-fold", "WHICH", "earlier or later", for_match,
      "the girl's reading of a doubled local time, as --fold", false, false},
     {"boy-date", "YYYY-MM-DD", "YYYY-MM-DD", for_match,
@@ -217,6 +222,11 @@ constexpr OptionSpec options[] = {
      "the boy's place of birth, as --longitude", false, false},
     {"boy-latitude", "ANGLE", "D:M or decimal degrees", for_match,
      "the boy's place of birth, as --latitude", false, false},
+    {"boy-place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_match,
+     "the boy's place of birth by name, as --place: its\n"
+     "longitude, latitude and zone, each unless given beside it",
+     false, false},
     {"boy-fold", "WHICH", "earlier or later", for_match,
      "the boy's reading of a doubled local time, as --fold", false, false},
 };
