@@ -133,6 +133,13 @@ constexpr OptionSpec options[] = {
      "Meenam top left) or north (the diamond, Lagnam's house on\n"
      "top)",
      true, true, "south"},
+    {"local", "", "", for_dialogue,
+     "the dialogue in local time by place: the place of birth\n"
+     "asked by name (a numbered list when several have it),\n"
+     "then the date and time on its clock, the longitude and\n"
+     "latitude (the place's by default) and the name; with\n"
+     "--fold and --ayanamsa only",
+     false, false},
     {"fold", "WHICH", "earlier or later", cast_and_batch | for_dialogue,
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",

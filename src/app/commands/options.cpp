@@ -43,6 +43,7 @@ enum OptionCode : int {
     option_node = 'N',
     option_script = 'T',
     option_place = 'L',
+    option_local = 'l',
 };
 
 // The option codes by long name, in the option table's order.
@@ -65,6 +66,7 @@ constexpr NamedCode option_codes[] = {
     {"fold", option_fold},         {"vargas", option_vargas},
     {"svg-charts", option_svg_charts}, {"node", option_node},
     {"script", option_script},     {"place", option_place},
+    {"local", option_local},
 };
 
 int code_of(std::string_view name) {
@@ -384,6 +386,22 @@ std::string horoscope_problem(CommandLine& command, const Seen& seen, const Entr
     return {};
 }
 
+// --local with --fold or --ayanamsa: the dialogue in local time by place.
+// The problem with another option beside it, or empty.
+std::string local_dialogue(CommandLine& command, const Seen& seen) {
+    for (const NamedCode& named : option_codes) {
+        if (seen.flags[named.code] && named.code != option_local && named.code != option_fold &&
+            named.code != option_ayanamsa) {
+            return "velor: --local cannot be combined with " + option_name_of(named.code) +
+                   ": it starts the dialogue, which asks the place, the date and the time; "
+                   "it takes --fold and --ayanamsa";
+        }
+    }
+    command.action = CommandAction::dialogue;
+    command.dialogue_local = true;
+    return {};
+}
+
 // The checks once every option is read, and the command they make.
 std::string command_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts,
                             unsigned commands) {
@@ -514,6 +532,10 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
         return parse;
     }
     command.zone_given = seen.flags[option_zone];
+    if (seen.flags[option_local]) {
+        parse.error = local_dialogue(command, seen);
+        return parse;
+    }
     if (seen.flags[option_place]) {
         const PlaceOverrides given{seen.flags[option_longitude], seen.flags[option_latitude],
                                    seen.flags[option_zone]};

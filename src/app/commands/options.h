@@ -33,6 +33,7 @@ struct CommandLine {
     bool ayanamsa_given = false;
     bool dialogue_in_zone = false;  // dialogue: --zone was given (request.zone)
     bool zone_given = false;        // --zone was given (or set by the settings file)
+    bool dialogue_local = false;    // dialogue: --local, in local time by place
     // --place: the line telling which place a name was taken for over others
     // of it ("velor: --place 'Madras': taken as ..."), empty when none.
     std::string place_note;
