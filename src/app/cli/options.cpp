@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch_jobs.h"
+#include "cli/quoted_value.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -152,7 +153,7 @@ struct Seen {
 };
 
 std::string value_error(int code, std::string_view value, const char* problem) {
-    return "velor: " + option_name_of(code) + " " + quoted(value) + ": " + problem;
+    return "velor: " + option_name_of(code) + " " + quoted_value(value) + ": " + problem;
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
                        matches.find(',') != std::string::npos) {
                 parse.error = "velor: ambiguous option " + quoted(written) + ": " + matches;
             } else {
-                parse.error = "velor: unknown option " + quoted(written) + "; see velor --help";
+                parse.error = "velor: unknown option " + quoted_value(written) + "; see velor --help";
             }
             return parse;
         }
@@ -396,7 +397,7 @@ CommandLineParse parse_command_line(int argc, char** argv) {
     }
 
     if (optind < argc) {
-        parse.error = "velor: unexpected argument " + quoted(argv[optind]) +
+        parse.error = "velor: unexpected argument " + quoted_value(argv[optind]) +
                       "; the values are given with their options, see velor --help";
         return parse;
     }
