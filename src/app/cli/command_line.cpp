@@ -22,6 +22,7 @@
 #include "dialogue/main_flow.h"
 #include "report/dasa_table.h"
 #include "svg/request_svg.h"
+#include "cli/stop_signals.h"
 #include "cli/svg_files.h"
 #include "dialogue/main_flow.h"
 #include "report/printer.h"
@@ -149,6 +150,11 @@ void write_dasa_text(std::FILE* out, const DasaReading& reading, int zone_minute
 }
 
 int cast_one(const CommandLine& command) {
+    // The SVG file's place first: one that cannot be made is a bad argument,
+    // told before anything else is written and before the cast.
+    const StopDeferral stops;  // no temporary file is left by a stop
+    OutputFile svg_file;
+    if (command.svg_path != nullptr && !svg_file_opened(command.svg_path, svg_file)) return 2;
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         std::fprintf(stderr, "velor: %s\n", notice.c_str());
     Run run;
@@ -156,17 +162,11 @@ int cast_one(const CommandLine& command) {
         std::fputs("velor: the banner line or the closing notice has been altered\n", stderr);
         return 1;
     }
-    // The SVG file first: one that cannot be made is a bad argument, told
-    // before anything reaches standard output.
-    if (command.svg_path != nullptr) {
-        const std::string problem = write_svg_file(
-            command.svg_path, request_svg(command.request, run.horoscope, command.chart));
-        if (!problem.empty()) {
-            std::fprintf(stderr, "velor: --svg %s: %s\n", quoted(command.svg_path).c_str(),
-                         problem.c_str());
-            return 2;
-        }
-    }
+    // The SVG document next, before anything reaches standard output.
+    if (command.svg_path != nullptr &&
+        !svg_file_finished(command.svg_path, svg_file,
+                           request_svg(command.request, run.horoscope, command.chart)))
+        return 2;
     const int zone = command.request.zone_minutes;
     DasaReading dasa;
     if (command.dasa.wanted) {
