@@ -26,7 +26,7 @@ namespace velor::e2e {
 namespace {
 
 constexpr std::uint64_t batch_seed = 20270101;
-constexpr int default_lines = 400;
+constexpr int default_lines = 1200;
 
 int lines_wanted() {
     const char* n = std::getenv("VELOR_BATCH_FUZZ_LINES");
