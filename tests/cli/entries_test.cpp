@@ -86,13 +86,21 @@ TEST(CommandLineTime, HoursAndMinutesInOneOrTwoDigitsEach) {
     EXPECT_EQ(short_form.value.hour, 5);
     EXPECT_EQ(short_form.value.minute, 3);
 
-    const char* form = "expected HH:MM, e.g. 05:45 or 5:45";
+    for (const auto& [text, second] : {std::pair{"05:45:10", 10}, {"5:45:00", 0}, {"23:59:59", 59}}) {
+        const auto with_seconds = parse_time(text, date);
+        EXPECT_EQ(with_seconds.problem, nullptr) << text;
+        EXPECT_EQ(with_seconds.value.second, second) << text;
+    }
+    EXPECT_EQ(parse_time("05:45", date).value.second, date.second) << "the date's second kept";
+
+    const char* form = "expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10";
     struct Case {
         const char* text;
         const char* problem;
     } refused[] = {
         {"005:45", form}, {"05:045", form},   {"0545", form},
-        {"05:45:30", form}, {"-1:00", form},  {":45", form},
+        {"05:45:3", form}, {"05:45:30:00", form}, {"-1:00", form},  {":45", form},
+        {"05:45:", form}, {"05:45:60", "the second must be 00 to 59"},
         {"5:", form},     {"24:00", "the hour must be 00 to 23"},
         {"23:60", "the minute must be 00 to 59"},
     };

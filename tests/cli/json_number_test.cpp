@@ -86,7 +86,7 @@ TEST(SeventeenDigitText, IsPrintfsSeventeenDigitForm) {
 }
 
 TEST(SeventeenDigitText, TheFormsAtTheirEdges) {
-    // Expected texts: printf's "%.17g" (glibc), as the old writer gave them.
+    // Expected texts: printf's "%.17g" (glibc).
     struct Case {
         double value;
         const char* text;

@@ -280,7 +280,9 @@ TEST(HoroscopeJson, OneLineReadFromTheRecord) {
     std::snprintf(day_time, sizeof day_time, "\"day_time\":{\"day\":%d,\"seconds\":%d}", run.now.day,
                   run.now.seconds);
     EXPECT_NE(json.find(day_time), std::string::npos) << json;
-    EXPECT_EQ(json.substr(json.size() - 3), "}]}");
+    // The bodies' list, then the conventions, close the object.
+    EXPECT_NE(json.find("}],\"conventions\":{\"node\":\"mean node\""), std::string::npos) << json;
+    EXPECT_EQ(json.substr(json.size() - 3), "\"}}");
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
     const CommandLineParse batch = parse({"--batch", "-"});
     ASSERT_EQ(batch.error, "");
     EXPECT_EQ(batch.command.action, CommandAction::batch);
-    EXPECT_STREQ(batch.command.batch_path, "-");
+    EXPECT_EQ(batch.command.batch_path, "-");
     EXPECT_EQ(batch.command.jobs, 0) << "no --jobs: one per available processor";
     for (const auto& [text, jobs] : {std::pair{"1", 1}, {"8", 8}, {"1024", 1024}}) {
         const CommandLineParse p = parse({"--jobs", text, "--batch", "-"});
@@ -128,6 +128,9 @@ TEST(CommandLineOptions, BatchHelpAndVersion) {
     }
     EXPECT_EQ(parse({"--help"}).command.action, CommandAction::help);
     EXPECT_EQ(parse({"--version"}).command.action, CommandAction::version);
+    EXPECT_EQ(parse({"-h"}).command.action, CommandAction::help);
+    EXPECT_EQ(parse({"-h", "stray"}).error,
+              "velor: unexpected argument 'stray'; the values are given with their options, see velor --help");
     EXPECT_EQ(parse({"--date", "1991-09-01", "--help", "--bogus"}).command.action,
               CommandAction::help)
         << "taken as soon as met";
@@ -158,6 +161,21 @@ TEST(CommandLineOptions, TheAyanamsaGoesWithEveryKindOfRun) {
     ASSERT_EQ(dialogue.error, "");
     EXPECT_EQ(dialogue.command.action, CommandAction::dialogue);
     EXPECT_EQ(dialogue.command.request.ayanamsa.model, AyanamsaModel::raman);
+}
+
+TEST(CommandLineOptions, KeywordValuesInAnyCase) {
+    const CommandLineParse p =
+        parse({"--date", "1991-09-01", "--time", "12:00", "--longitude", "0", "--latitude", "0",
+               "--ayanamsa", "Chitrapaksha", "--sunrise", "Visible", "--chart", "North",
+               "--format", "SVG", "--zone", "asia/kolkata", "--fold", "Later"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.command.request.ayanamsa.model, AyanamsaModel::lahiri);
+    EXPECT_STREQ(p.command.request.ayanamsa.name.data(), "lahiri");
+    EXPECT_EQ(p.command.request.sunset, SunriseDefinition::visible);
+    EXPECT_EQ(p.command.chart, ChartStyle::north);
+    EXPECT_EQ(p.command.format, OutputFormat::svg);
+    EXPECT_EQ(p.command.request.zone.fold, Fold::later);
+    EXPECT_EQ(parse({"--ayanamsa", "KP"}).command.request.ayanamsa.model, AyanamsaModel::krishnamurti);
 }
 
 TEST(CommandLineOptions, ThePanchangamTakesADayAndAPlace) {
@@ -218,7 +236,7 @@ TEST(CommandLineOptions, TheSvgOptions) {
                "svg", "--svg", "out.svg", "--chart", "north"});
     ASSERT_EQ(cast.error, "");
     EXPECT_EQ(cast.command.format, OutputFormat::svg);
-    EXPECT_STREQ(cast.command.svg_path, "out.svg");
+    EXPECT_EQ(cast.command.svg_path, "out.svg");
     EXPECT_EQ(cast.command.chart, ChartStyle::north);
     EXPECT_EQ(parse({"--date", "1991-09-01", "--time", "12:00", "--lon", "0", "--lat", "0"})
                   .command.chart,
@@ -228,7 +246,7 @@ TEST(CommandLineOptions, TheSvgOptions) {
     const CommandLineParse batch = parse({"--chart=south", "--batch", "-", "--svg-dir", "charts"});
     ASSERT_EQ(batch.error, "") << "--svg-dir and --chart go with a batch";
     EXPECT_EQ(batch.command.action, CommandAction::batch);
-    EXPECT_STREQ(batch.command.svg_dir, "charts");
+    EXPECT_EQ(batch.command.svg_dir, "charts");
     EXPECT_EQ(batch.command.chart, ChartStyle::south);
 }
 
@@ -246,6 +264,8 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
     } cases[] = {
         {{"--bogus"}, "velor: unknown option '--bogus'; see velor --help"},
         {{"--bogus=1"}, "velor: unknown option '--bogus'; see velor --help"},
+        {{"--tme", "17:30"}, "velor: unknown option '--tme'; did you mean --time?"},
+        {{"--latitute", "13:05"}, "velor: unknown option '--latitute'; did you mean --latitude?"},
         {{"-d", "1991-09-01"}, "velor: unknown option '-d'; see velor --help"},
         {{"--l", "0"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
@@ -263,7 +283,7 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--date", "1991-13-01"}, "velor: --date '1991-13-01': the month must be 01 to 12"},
         {{"--date", "1991-09-33"}, "velor: --date '1991-09-33': the day must be 01 to 31"},
         {{"--time", "25:00"}, "velor: --time '25:00': the hour must be 00 to 23"},
-        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--time", "12.30"}, "velor: --time '12.30': expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10"},
         {{"--zone", "+5:3"},
          "velor: --zone '+5:3': expected +HH:MM or -HH:MM, e.g. +05:30, +0530 or +5:30"},
         {{"--zone", "Asia/Kolkatta"},
@@ -325,6 +345,13 @@ TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {
         {{"--svg", ""}, "velor: --svg '': expected a file to write the SVG document to"},
         {{"--svg-dir", ""}, "velor: --svg-dir '': expected a directory for the batch's SVG files"},
         {{"--sv", "x"}, "velor: ambiguous option '--sv': --svg, --svg-dir"},
+        {{"--vargas", "D5"}, "velor: --vargas 'D5': expected divisional charts such as D9,D10 (D1 D2 "
+                             "D3 D4 D7 D9 D10 D12 D16 D20 D24 D27 D30 D40 D45 D60) or all"},
+        {{"--vargas", "D9,d9"}, "velor: --vargas 'D9,d9': a chart named twice"},
+        {{"--node", "osculating"},
+         "velor: --node 'osculating': expected mean (the true node is not computed)"},
+        {{"--node", "true"}, "velor: --node 'true': expected mean (the true node is not computed)"},
+        {{"--script", "grantha"}, "velor: --script 'grantha': expected latin or tamil"},
         {{"--svg-dir", "d", "--svg-dir", "e", "--batch", "-"}, "velor: --svg-dir given twice"},
         {{"--batch", "-", "--svg", "x.svg"},
          "velor: --batch cannot be combined with --svg: a batch takes every horoscope from its "

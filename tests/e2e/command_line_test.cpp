@@ -358,7 +358,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         std::string error;
     } cases[] = {
         {{"--colour"}, "velor: unknown option '--colour'; see velor --help"},
-        {{"-h"}, "velor: unknown option '-h'; see velor --help"},
+        {{"-x"}, "velor: unknown option '-x'; see velor --help"},
         {{"--l", "13:05"}, "velor: ambiguous option '--l': --longitude, --latitude"},
         {{"--date"}, "velor: --date needs a value: YYYY-MM-DD"},
         {{"--date", "91-09-01"},
@@ -369,7 +369,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         {{"--date", "1991-01-33"}, "velor: --date '1991-01-33': the day must be 01 to 31"},
         {{"--date", "2024-02-30"}, "velor: --date '2024-02-30': February has 29 days that year"},
         {{"--date", "2023-02-29"}, "velor: --date '2023-02-29': February has 28 days that year"},
-        {{"--time", "7h30"}, "velor: --time '7h30': expected HH:MM, e.g. 05:45 or 5:45"},
+        {{"--time", "7h30"}, "velor: --time '7h30': expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10"},
         {{"--time", "12:60"}, "velor: --time '12:60': the minute must be 00 to 59"},
         {{"--zone", "+14:30"}, "velor: --zone '+14:30': the offset must be -12:00 to +14:00"},
         {{"--zone", "Asia/Kolkatta"},

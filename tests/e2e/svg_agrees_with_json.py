@@ -44,8 +44,19 @@ def check_self_contained(root):
     return problems
 
 
-def check_chart(root, chart, style, expected_sign):
-    """expected_sign: body code -> sign index."""
+PLANETS = {"MA", "ME", "JU", "VE", "SA"}
+
+
+def marks_of(body):
+    """The marks after a body's code: (R) for a retrograde planet, (C) for a
+    combust body."""
+    marks = "(R)" if body["code"] in PLANETS and body["retrograde"] else ""
+    return marks + ("(C)" if body["combust"] else "")
+
+
+def check_chart(root, chart, style, expected_sign, marks=None):
+    """expected_sign: body code -> sign index; marks: body code -> marks."""
+    marks = marks or {}
     problems = []
     group = root.find(".//%sg[@id='%s']" % (SVG, chart))
     if group is None:
@@ -70,7 +81,7 @@ def check_chart(root, chart, style, expected_sign):
                 if code in found:
                     problems.append("%s: %s appears twice" % (chart, code))
                 found[code] = sign
-                if not text_of(text).startswith(code + " "):
+                if not text_of(text).startswith(code + marks.get(code, "") + " "):
                     problems.append("%s: %s reads %r" % (chart, code, text_of(text)))
         if style == "north":
             house = int(square.get("data-house"))
@@ -109,8 +120,9 @@ def check(svg_path, json_path, style):
 
     rasi = {b["code"]: b["sign_index"] for b in h["bodies"]}
     navaamsam = {b["code"]: b["navaamsam_sign_index"] for b in h["bodies"]}
-    problems += check_chart(root, "rasi", style, rasi)
-    problems += check_chart(root, "navaamsam", style, navaamsam)
+    marks = {b["code"]: marks_of(b) for b in h["bodies"]}
+    problems += check_chart(root, "rasi", style, rasi, marks)
+    problems += check_chart(root, "navaamsam", style, navaamsam, marks)
 
     rows = [g for g in root.iter(SVG + "g") if "body-row" in classes(g)]
     if [g.get("data-body") for g in rows] != [b["code"] for b in h["bodies"]]:
@@ -120,9 +132,18 @@ def check(svg_path, json_path, style):
         if (int(g.get("data-sign")) != rasi.get(code)
                 or int(g.get("data-navaamsam-sign")) != navaamsam.get(code)):
             problems.append("the table's row of %s names other signs" % code)
-    for css_class in ("tamil-date", "thithi", "ayanamsa"):
+    for css_class in ("tamil-date", "panchang", "vara", "ayanamsa"):
         if root.find(".//%stext[@class='%s']" % (SVG, css_class)) is None:
             problems.append("no %s line" % css_class)
+    line = root.find(".//%stext[@class='panchang']" % SVG)
+    p = h["panchang"]
+    if line is not None:
+        want = "thithi %s (%d, %s)" % (p["thithi"]["name"], p["thithi"]["number"],
+                                       p["thithi"]["paksham"])
+        want_star = "nakshatra %s pada %d" % (p["nakshatra"]["name"], p["nakshatra"]["pada"])
+        for part in (want, want_star, "yoga " + p["yoga"]["name"], "karana " + p["karana"]["name"]):
+            if part not in text_of(line):
+                problems.append("the panchang line %r lacks %r" % (text_of(line), part))
     return problems
 
 

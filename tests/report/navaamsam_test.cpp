@@ -1,11 +1,14 @@
-#include "reckoning/navaamsam.h"
+#include "vargas/varga_table.h"
 
 #include <gtest/gtest.h>
 
 #include "report/square_chart.h"
+#include "support/chart_slots.h"
 
 namespace velor {
 namespace {
+
+using test_support::place_body_code;
 
 TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
     BodyTable bodies{};
@@ -13,7 +16,7 @@ TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
         bodies[slot] = {0.5 + slot, 0.01 * slot, 0.2, 0.3};
     }
     bodies[slot_ketu].longitude = -0.25;
-    to_navaamsam(bodies);
+    bodies = varga_bodies(navaamsam_varga(), bodies);
     for (int slot = 0; slot < 10; ++slot) {
         const double expected = slot == slot_ketu ? -2.25 : (0.5 + slot) * 9.0;
         EXPECT_EQ(bodies[slot].longitude, expected) << "slot " << slot;
@@ -26,7 +29,7 @@ TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
 TEST(Navaamsam, HalfARadianFallsInDhanusamOnTheChart) {
     BodyTable bodies{};
     bodies[slot_lagnam].longitude = 0.5;
-    to_navaamsam(bodies);
+    bodies = varga_bodies(navaamsam_varga(), bodies);
     EXPECT_EQ(bodies[slot_lagnam].longitude, 4.5);
     // 4.5 / 6.283185308 x 12 = 8.59...: sign 8, the bottom-left corner cell.
     Page page;

@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "support/page_rows.h"
+#include "support/chart_slots.h"
 
 #include <limits>
 #include <random>
 #include <string>
 
 #include "base/angles.h"
-#include "reckoning/navaamsam.h"
+#include "vargas/varga_table.h"
 
 namespace velor {
 namespace {
 
 using test_support::cleared;
+using test_support::find_free_slot;
+using test_support::place_body_code;
 
 // The chart's 33 x 21 area from its base, one line per row.
 std::string chart_area(const Page& page, int base) {
@@ -234,8 +237,7 @@ TEST(SquareChart, LongitudesOfAnyTurnGoToTheCellOfTheirReducedValue) {
 
 TEST(SquareChart, TwoChartsSideBySideStayIntact) {
     const BodyTable signs = example_bodies();
-    BodyTable navaamsam = signs;
-    to_navaamsam(navaamsam);
+    const BodyTable navaamsam = varga_bodies(navaamsam_varga(), signs);
 
     Page alone = cleared();
     draw_square_chart(alone, cell(8, 40), navaamsam, "Navaamsam");

@@ -208,6 +208,7 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
             if (const std::string notice = zone_notice(request); !notice.empty())
                 err += prefix() + notice + "\n";
             request.ayanamsa = settings.ayanamsa;
+            request.chart = settings.chart;
             request.sunset = settings.sunset;
             const Horoscope horoscope = cast_record(request);
             bool charted = true;

@@ -48,6 +48,7 @@ struct BatchSettings {
     BatchCharts charts{};    // --svg-dir, --chart
     AyanamsaChoice ayanamsa = velor_ayanamsa();           // --ayanamsa: the zodiac cast in
     SunriseDefinition sunset = SunriseDefinition::hindu;  // --sunrise: for the almanac date
+    ChartRequest chart{};  // --vargas, --svg-charts, --node, --script
 };
 
 // A line "date,time,zone,longitude,latitude,name": the name is all that

@@ -1,11 +1,11 @@
 #include "cli/options.h"
 
-#include <getopt.h>
-
 #include <cstdio>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/batch_jobs.h"
+#include "cli/option_table.h"
 #include "cli/quoted_value.h"
 #include "request/entries.h"
 #include "report/message_text.h"
@@ -37,82 +37,51 @@ enum OptionCode : int {
     option_svg_dir = 'S',
     option_chart = 'c',
     option_fold = 'F',
+    option_vargas = 'v',
+    option_svg_charts = 'C',
+    option_node = 'N',
+    option_script = 'T',
 };
 
-constexpr option long_options[] = {
-    {"date", required_argument, nullptr, option_date},
-    {"time", required_argument, nullptr, option_time},
-    {"zone", required_argument, nullptr, option_zone},
-    {"longitude", required_argument, nullptr, option_longitude},
-    {"latitude", required_argument, nullptr, option_latitude},
-    {"name", required_argument, nullptr, option_name},
-    {"format", required_argument, nullptr, option_format},
-    {"print", no_argument, nullptr, option_print},
-    {"batch", required_argument, nullptr, option_batch},
-    {"jobs", required_argument, nullptr, option_jobs},
-    {"ayanamsa", required_argument, nullptr, option_ayanamsa},
-    {"panchangam", no_argument, nullptr, option_panchangam},
-    {"sunrise", required_argument, nullptr, option_sunrise},
-    {"help", no_argument, nullptr, option_help},
-    {"version", no_argument, nullptr, option_version},
-    {"dasa", no_argument, nullptr, option_dasa},
-    {"dasa-depth", required_argument, nullptr, option_dasa_depth},
-    {"dasa-year", required_argument, nullptr, option_dasa_year},
-    {"dasa-at", required_argument, nullptr, option_dasa_at},
-    {"svg", required_argument, nullptr, option_svg},
-    {"svg-dir", required_argument, nullptr, option_svg_dir},
-    {"chart", required_argument, nullptr, option_chart},
-    {"fold", required_argument, nullptr, option_fold},
-    // "--p" was --print before --panchangam came; an exact name keeps it so.
-    {"p", no_argument, nullptr, option_print},
-    {nullptr, 0, nullptr, 0},
+// The option codes by long name, in the option table's order.
+struct NamedCode {
+    std::string_view name;
+    int code;
 };
+constexpr NamedCode option_codes[] = {
+    {"date", option_date},         {"time", option_time},
+    {"zone", option_zone},         {"longitude", option_longitude},
+    {"latitude", option_latitude}, {"name", option_name},
+    {"format", option_format},     {"print", option_print},
+    {"batch", option_batch},       {"jobs", option_jobs},
+    {"ayanamsa", option_ayanamsa}, {"panchangam", option_panchangam},
+    {"sunrise", option_sunrise},   {"help", option_help},
+    {"version", option_version},   {"dasa", option_dasa},
+    {"dasa-depth", option_dasa_depth}, {"dasa-year", option_dasa_year},
+    {"dasa-at", option_dasa_at},   {"svg", option_svg},
+    {"svg-dir", option_svg_dir},   {"chart", option_chart},
+    {"fold", option_fold},         {"vargas", option_vargas},
+    {"svg-charts", option_svg_charts}, {"node", option_node},
+    {"script", option_script},
+};
+
+int code_of(std::string_view name) {
+    for (const NamedCode& named : option_codes)
+        if (named.name == name) return named.code;
+    return 0;
+}
 
 // The accepted form of each option's value, for the messages.
-const char* value_form(int code) {
-    switch (code) {
-        case option_date: return "YYYY-MM-DD";
-        case option_time: return "HH:MM";
-        case option_zone: return "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT";
-        case option_longitude:
-        case option_latitude: return "D:M or decimal degrees";
-        case option_name: return "a text of at most 58 bytes";
-        case option_format: return "page, printer, json, dasa or svg";
-        case option_dasa_depth: return "1, 2 or 3";
-        case option_dasa_year: return "365.25, 365.2422, 365.256363 or 360";
-        case option_dasa_at: return "YYYY-MM-DD";
-        case option_batch: return "a file, or - for standard input";
-        case option_jobs: return "a number of threads, 1 to 1024";
-        case option_svg: return "a file to write the SVG document to";
-        case option_svg_dir: return "a directory for the batch's SVG files";
-        case option_chart: return "south or north";
-        case option_fold: return "earlier or later";
-        case option_ayanamsa: return ayanamsa_forms;
-        case option_sunrise: return "hindu or visible";
-        default: return "";
-    }
+std::string value_form(int code) {
+    for (const NamedCode& named : option_codes)
+        if (named.code == code) return std::string(find_option(named.name)->accepted);
+    return {};
 }
 
 std::string option_name_of(int code) {
-    for (const option& o : long_options) {
-        if (o.name != nullptr && o.val == code) return std::string("--") + o.name;
-    }
+    for (const NamedCode& named : option_codes)
+        if (named.code == code) return "--" + std::string(named.name);
     return "?";
-}
-
-// The long options whose names begin with what was written after "--", as
-// "--a, --b".
-std::string options_starting(std::string_view written) {
-    const std::string_view prefix = written.substr(written.size() < 2 ? written.size() : 2);
-    std::string matches;
-    if (prefix.empty()) return matches;
-    for (const option& o : long_options) {
-        if (o.name == nullptr || std::string_view(o.name).substr(0, prefix.size()) != prefix)
-            continue;
-        if (!matches.empty()) matches += ", ";
-        matches += std::string("--") + o.name;
-    }
-    return matches;
 }
 
 // The year lengths --dasa-year takes, written as the user writes them.
@@ -133,7 +102,8 @@ const double* dasa_year_named(std::string_view text) {
 
 bool single_horoscope_option(int code) {
     return code != option_batch && code != option_jobs && code != option_help && code != option_version &&
-           code != option_svg_dir && code != option_chart &&
+           code != option_svg_dir && code != option_chart && code != option_vargas &&
+           code != option_svg_charts && code != option_node && code != option_script &&
            code != option_fold &&  // a batch's lines take the fold too
            code != option_ayanamsa && code != option_sunrise && code != option_panchangam;
 }
@@ -156,353 +126,379 @@ std::string value_error(int code, std::string_view value, const char* problem) {
     return "velor: " + option_name_of(code) + " " + quoted_value(value) + ": " + problem;
 }
 
-}  // namespace
+// The texts of the entries whose problems are told together.
+struct EntryTexts {
+    std::string_view date, time, zone = "+00:00", format;
+};
 
-std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
+std::string format_problem(bool panchangam) {
+    return panchangam ? "expected " + word_list(panchangam_formats()) + " with --panchangam"
+                      : "expected " + word_list(horoscope_formats());
+}
 
-CommandLineParse parse_command_line(int argc, char** argv) {
-    CommandLineParse parse;
-    CommandLine& command = parse.command;
-    HoroscopeRequest& request = command.request;
-    std::string_view date_text, time_text, zone_text = "+00:00", format_text;
-    Seen seen;
-    int asked = 0;  // option_help or option_version, the first one given
-    request.local.second = 30;  // as the dialogue sets it
+bool is_one_of(std::string_view value, std::span<const std::string_view> words) {
+    for (const std::string_view word : words)
+        if (same_letters(value, word)) return true;
+    return false;
+}
 
-    // "+": stop at the first argument that is not an option, so that every
-    // argument is read in its place; ":": a missing value is told apart from
-    // an unknown option. getopt_long keeps its place in globals: optind = 0
-    // starts it afresh.
-    optind = 0;
-    opterr = 0;
-    for (;;) {
-        const int at = optind == 0 ? 1 : optind;
-        const int code = getopt_long(argc, argv, "+:", long_options, nullptr);
-        if (code == -1) break;
-        const std::string_view argument = at < argc ? argv[at] : "";
+// A problem with the combination of the options met so far; empty when
+// there is none.
+std::string combination_problem(const Seen& seen) {
+    if (seen.flags[option_batch] && seen.any_single) {
+        return "velor: --batch cannot be combined with " + option_name_of(seen.first_single) +
+               ": a batch takes every horoscope from its lines";
+    }
+    if (seen.flags[option_batch] && seen.flags[option_panchangam])
+        return "velor: --batch cannot be combined with --panchangam";
+    if (seen.flags[option_panchangam]) {
+        for (int other = 0; other < 128; ++other) {
+            if (seen.flags[other] && !panchangam_option(other) && other != option_batch) {
+                return "velor: --panchangam cannot be combined with " + option_name_of(other) +
+                       ": it takes --date, --longitude, --latitude, --zone, "
+                       "--ayanamsa, --sunrise and --format text or json";
+            }
+        }
+    }
+    return {};
+}
 
-        // After --help or --version the options are only stepped over (with
-        // their values): whatever they hold, the help or the version is
-        // shown, but an argument that is no option is still stray.
-        if (asked != 0) continue;
-        if (code == '?' || code == ':') {
-            const bool long_form = argument.substr(0, 2) == "--";
-            const std::string_view written =
-                long_form ? argument.substr(0, argument.find('=')) : argument.substr(0, 2);
-            if (code == ':') {
-                parse.error = "velor: " + option_name_of(optopt) + " needs a value: " +
-                              value_form(optopt);
-            } else if (long_form && optopt != 0) {
-                parse.error = "velor: " + option_name_of(optopt) + " takes no value";
-            } else if (const std::string matches = options_starting(written); long_form &&
-                       matches.find(',') != std::string::npos) {
-                parse.error = "velor: ambiguous option " + quoted(written) + ": " + matches;
+// The problem with an entry of the horoscope's instant and place, or
+// nullptr; the value goes into the request.
+const char* read_entry(int code, const std::string& value, HoroscopeRequest& request,
+                       EntryTexts& texts, std::string& error) {
+    switch (code) {
+        case option_date: {
+            const auto date = parse_date(value);
+            request.local.year = date.value.year;
+            request.local.month = date.value.month;
+            request.local.day = date.value.day;
+            texts.date = value;
+            return date.problem;
+        }
+        case option_time: {
+            const auto time = parse_time(value, request.local);
+            request.local.hour = time.value.hour;
+            request.local.minute = time.value.minute;
+            request.local.second = time.value.second;
+            texts.time = value;
+            return time.problem;
+        }
+        case option_zone: {
+            const ZoneParse zone = parse_zone_choice(value);
+            if (!zone.problem.empty()) {
+                error = value_error(code, value, zone.problem.c_str());
+                return nullptr;
+            }
+            const Fold fold = request.zone.fold;
+            request.zone = zone.value;
+            request.zone.fold = fold;
+            request.zone_minutes = zone.value.offset_minutes;
+            texts.zone = value;
+            return nullptr;
+        }
+        case option_fold: {
+            const auto fold = parse_fold(value);
+            request.zone.fold = fold.value;
+            return fold.problem;
+        }
+        case option_longitude: {
+            const auto angle = parse_longitude(value);
+            request.longitude_degrees = angle.value;
+            return angle.problem;
+        }
+        case option_latitude: {
+            const auto angle = parse_latitude(value);
+            request.latitude_degrees = angle.value;
+            return angle.problem;
+        }
+        case option_name: {
+            const char* problem = name_problem(value);
+            if (problem == nullptr) set_request_name(request, value);
+            return problem;
+        }
+        default: return nullptr;
+    }
+}
+
+// The problem with a setting of the chart (the divisional charts, the node,
+// the script of the names), or empty; the value goes into the request.
+std::string read_chart_setting(int code, const std::string& value, HoroscopeRequest& request) {
+    switch (code) {
+        case option_vargas:
+        case option_svg_charts:
+            return read_varga_list(value, code == option_vargas ? request.chart.json_vargas
+                                                                 : request.chart.svg_charts);
+        case option_node:
+            // The true node is read but not cast: only the mean one is taken.
+            if (!read_node_model(value, request.chart.node) || request.chart.node != NodeModel::mean)
+                return "expected mean (the true node is not computed)";
+            return {};
+        case option_script:
+            return read_name_script(value, request.chart.script) ? std::string()
+                                                                 : "expected latin or tamil";
+        default: return {};
+    }
+}
+
+// "--jobs": digits alone, no sign, no blanks, no leading zero, 1 to 1024.
+const char* read_jobs(std::string_view value, int& jobs) {
+    const bool digits = !value.empty() && value.size() <= 4 && value[0] != '0' &&
+                        value.find_first_not_of("0123456789") == std::string_view::npos;
+    int count = 0;
+    if (digits) {
+        for (const char c : value) count = count * 10 + (c - '0');
+    }
+    static_assert(max_batch_jobs == 1024, "the message gives the range");
+    if (!digits || count > max_batch_jobs) return "expected a number of threads, 1 to 1024";
+    jobs = count;
+    return nullptr;
+}
+
+// The problem with a setting of the output, the dasa, the zodiac or the
+// batch, or nullptr; the value goes into the command.
+const char* read_setting(int code, const std::string& value, CommandLine& command,
+                         const Seen& seen, EntryTexts& texts, std::string& error) {
+    switch (code) {
+        case option_format:
+            // Which forms go with the command is checked once it is known.
+            texts.format = value;
+            if (!is_one_of(value, horoscope_formats()) && !is_one_of(value, panchangam_formats()))
+                error = value_error(code, value, format_problem(seen.flags[option_panchangam]).c_str());
+            return nullptr;
+        case option_ayanamsa:
+            if (const auto choice = parse_ayanamsa(value)) {
+                command.request.ayanamsa = *choice;
+                command.ayanamsa_given = true;
+                return nullptr;
+            }
+            return "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
+                   "tropical or user:YYYY-MM-DD:DEGREES";
+        case option_sunrise:
+            if (same_letters(value, "hindu")) {
+                command.request.sunset = SunriseDefinition::hindu;
+            } else if (same_letters(value, "visible")) {
+                command.request.sunset = SunriseDefinition::visible;
             } else {
-                parse.error = "velor: unknown option " + quoted_value(written) + "; see velor --help";
+                return "expected hindu or visible";
             }
-            return parse;
+            return nullptr;
+        case option_panchangam: command.action = CommandAction::panchangam; return nullptr;
+        case option_dasa_depth:
+            if (value != "1" && value != "2" && value != "3") return "expected 1, 2 or 3";
+            command.dasa.depth = value[0] - '0';
+            return nullptr;
+        case option_dasa_year: {
+            const double* year_days = dasa_year_named(value);
+            if (year_days == nullptr) return "expected 365.25, 365.2422, 365.256363 or 360";
+            command.dasa.year_days = *year_days;
+            return nullptr;
         }
-        // --help or --version is taken as soon as it is met; the arguments
-        // after it are still stepped over, so that a stray one is the usage
-        // error it is anywhere else.
-        if (code == option_help || code == option_version) {
-            asked = code;
-            continue;
+        case option_dasa_at: {
+            const auto date = parse_date_any_year(value);
+            command.dasa.at = date.value;
+            command.dasa.at_given = true;
+            return date.problem;
         }
-        if (seen.flags[code]) {
-            parse.error = "velor: " + option_name_of(code) + " given twice";
-            return parse;
-        }
-        seen.flags[code] = true;
-        if (single_horoscope_option(code)) {
-            if (!seen.any_single) seen.first_single = code;
-            seen.any_single = true;
-        }
-        if (seen.flags[option_batch] && seen.any_single) {
-            parse.error = "velor: --batch cannot be combined with " +
-                          option_name_of(seen.first_single) +
-                          ": a batch takes every horoscope from its lines";
-            return parse;
-        }
-        if (seen.flags[option_batch] && seen.flags[option_panchangam]) {
-            parse.error = "velor: --batch cannot be combined with --panchangam";
-            return parse;
-        }
-        if (seen.flags[option_panchangam]) {
-            for (int other = 0; other < 128; ++other) {
-                if (seen.flags[other] && !panchangam_option(other) && other != option_batch) {
-                    parse.error = "velor: --panchangam cannot be combined with " +
-                                  option_name_of(other) +
-                                  ": it takes --date, --longitude, --latitude, --zone, "
-                                  "--ayanamsa, --sunrise and --format text or json";
-                    return parse;
-                }
+        case option_print: command.print = true; return nullptr;
+        case option_batch:
+            command.action = CommandAction::batch;
+            command.batch_path = value;
+            return value.empty() ? "expected a file, or - for standard input" : nullptr;
+        case option_jobs: return read_jobs(value, command.jobs);
+        case option_svg:
+            command.svg_path = value;
+            return value.empty() ? "expected a file to write the SVG document to" : nullptr;
+        case option_svg_dir:
+            command.svg_dir = value;
+            return value.empty() ? "expected a directory for the batch's SVG files" : nullptr;
+        case option_chart:
+            if (same_letters(value, "south")) {
+                command.chart = ChartStyle::south;
+            } else if (same_letters(value, "north")) {
+                command.chart = ChartStyle::north;
+            } else {
+                return "expected south or north";
             }
-        }
+            return nullptr;
+        default: return nullptr;
+    }
+}
 
-        const std::string_view value = optarg != nullptr ? optarg : "";
-        const char* problem = nullptr;
-        switch (code) {
-            case option_date: {
-                const auto date = parse_date(value);
-                problem = date.problem;
-                request.local.year = date.value.year;
-                request.local.month = date.value.month;
-                request.local.day = date.value.day;
-                date_text = value;
-                break;
-            }
-            case option_time: {
-                const auto time = parse_time(value, request.local);
-                problem = time.problem;
-                request.local.hour = time.value.hour;
-                request.local.minute = time.value.minute;
-                time_text = value;
-                break;
-            }
-            case option_zone: {
-                const ZoneParse zone = parse_zone_choice(value);
-                if (!zone.problem.empty()) {
-                    parse.error = value_error(code, value, zone.problem.c_str());
-                    return parse;
-                }
-                const Fold fold = request.zone.fold;
-                request.zone = zone.value;
-                request.zone.fold = fold;
-                request.zone_minutes = zone.value.offset_minutes;
-                zone_text = value;
-                break;
-            }
-            case option_fold: {
-                const auto fold = parse_fold(value);
-                problem = fold.problem;
-                request.zone.fold = fold.value;
-                break;
-            }
-            case option_longitude: {
-                const auto angle = parse_longitude(value);
-                problem = angle.problem;
-                request.longitude_degrees = angle.value;
-                break;
-            }
-            case option_latitude: {
-                const auto angle = parse_latitude(value);
-                problem = angle.problem;
-                request.latitude_degrees = angle.value;
-                break;
-            }
-            case option_name:
-                problem = name_problem(value);
-                if (problem == nullptr) set_request_name(request, value);
-                break;
-            case option_format:
-                // Which forms go with the command is checked once it is known.
-                format_text = value;
-                if (!same_letters(value, "page") && !same_letters(value, "printer") &&
-                    !same_letters(value, "json") && !same_letters(value, "dasa") &&
-                    !same_letters(value, "svg") && !same_letters(value, "text")) {
-                    problem = seen.flags[option_panchangam]
-                                  ? "expected text or json with --panchangam"
-                                  : "expected page, printer, json, dasa or svg";
-                }
-                break;
-            case option_ayanamsa:
-                if (const auto choice = parse_ayanamsa(value)) {
-                    request.ayanamsa = *choice;
-                    command.ayanamsa_given = true;
-                } else {
-                    problem = "expected velor, lahiri, raman, krishnamurti, fagan-bradley, "
-                              "tropical or user:YYYY-MM-DD:DEGREES";
-                }
-                break;
-            case option_sunrise:
-                if (value == "hindu") {
-                    request.sunset = SunriseDefinition::hindu;
-                } else if (value == "visible") {
-                    request.sunset = SunriseDefinition::visible;
-                } else {
-                    problem = "expected hindu or visible";
-                }
-                break;
-            case option_panchangam: command.action = CommandAction::panchangam; break;
-            case option_dasa: break;
-            case option_dasa_depth:
-                if (value == "1" || value == "2" || value == "3") {
-                    command.dasa.depth = value[0] - '0';
-                } else {
-                    problem = "expected 1, 2 or 3";
-                }
-                break;
-            case option_dasa_year: {
-                const double* year_days = dasa_year_named(value);
-                if (year_days != nullptr) {
-                    command.dasa.year_days = *year_days;
-                } else {
-                    problem = "expected 365.25, 365.2422, 365.256363 or 360";
-                }
-                break;
-            }
-            case option_dasa_at: {
-                const auto date = parse_date_any_year(value);
-                problem = date.problem;
-                command.dasa.at = date.value;
-                command.dasa.at_given = true;
-                break;
-            }
-            case option_print: command.print = true; break;
-            case option_batch:
-                command.action = CommandAction::batch;
-                command.batch_path = optarg;
-                if (value.empty()) problem = "expected a file, or - for standard input";
-                break;
-            case option_jobs: {
-                // Digits alone: no sign, no blanks, no leading zero.
-                int jobs = 0;
-                const bool digits = !value.empty() && value.size() <= 4 && value[0] != '0' &&
-                                    value.find_first_not_of("0123456789") == std::string_view::npos;
-                if (digits) {
-                    for (const char c : value) jobs = jobs * 10 + (c - '0');
-                }
-                static_assert(max_batch_jobs == 1024, "the message gives the range");
-                if (!digits || jobs > max_batch_jobs) {
-                    problem = "expected a number of threads, 1 to 1024";
-                } else {
-                    command.jobs = jobs;
-                }
-                break;
-            }
-            case option_svg:
-                command.svg_path = optarg;
-                if (value.empty()) problem = "expected a file to write the SVG document to";
-                break;
-            case option_svg_dir:
-                command.svg_dir = optarg;
-                if (value.empty()) problem = "expected a directory for the batch's SVG files";
-                break;
-            case option_chart:
-                if (value == "south") {
-                    command.chart = ChartStyle::south;
-                } else if (value == "north") {
-                    command.chart = ChartStyle::north;
-                } else {
-                    problem = "expected south or north";
-                }
-                break;
-            default: break;
-        }
-        if (problem != nullptr) {
-            parse.error = value_error(code, value, problem);
-            return parse;
-        }
+// The output format named, now that the command is known; false when it
+// does not go with it.
+bool choose_format(CommandLine& command, std::string_view text) {
+    const bool panchangam = command.action == CommandAction::panchangam;
+    if (panchangam && same_letters(text, "text")) {
+        command.format = OutputFormat::text;
+    } else if (same_letters(text, "json")) {
+        command.format = OutputFormat::json;
+    } else if (!panchangam && same_letters(text, "page")) {
+        command.format = OutputFormat::page;
+    } else if (!panchangam && same_letters(text, "printer")) {
+        command.format = OutputFormat::printer;
+    } else if (!panchangam && same_letters(text, "dasa")) {
+        command.format = OutputFormat::dasa;
+    } else if (!panchangam && same_letters(text, "svg")) {
+        command.format = OutputFormat::svg;
+    } else {
+        return false;
     }
+    return true;
+}
 
-    if (optind < argc) {
-        parse.error = "velor: unexpected argument " + quoted_value(argv[optind]) +
-                      "; the values are given with their options, see velor --help";
-        return parse;
+// The checks of a single horoscope once every option is read.
+std::string horoscope_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts) {
+    for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
+        if (!seen.flags[code])
+            return "velor: " + option_name_of(code) + " " + value_form(code) + " is required; see velor --help";
     }
-    if (asked != 0) {
-        command.action = asked == option_help ? CommandAction::help : CommandAction::version;
-        return parse;
+    command.dasa.wanted = seen.flags[option_dasa] || command.format == OutputFormat::dasa;
+    for (const int code : {option_dasa_depth, option_dasa_year, option_dasa_at}) {
+        if (seen.flags[code] && !command.dasa.wanted)
+            return "velor: " + option_name_of(code) + " needs --dasa or --format dasa";
     }
-    if (seen.flags[option_jobs] && command.action != CommandAction::batch) {
-        parse.error = "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
-        return parse;
+    if (seen.flags[option_dasa] && command.format == OutputFormat::printer) {
+        return "velor: --dasa cannot be combined with --format printer: the printer stream is the "
+               "page alone";
     }
+    if (seen.flags[option_dasa] && command.format == OutputFormat::svg) {
+        return "velor: --dasa cannot be combined with --format svg: the SVG document holds the "
+               "charts alone";
+    }
+    if (const std::string problem = set_ut_entries(command.request); !problem.empty()) {
+        return "velor: --date " + std::string(texts.date) + " --time " + std::string(texts.time) +
+               " --zone " + std::string(texts.zone) + ": " + problem;
+    }
+    return {};
+}
+
+// The checks once every option is read, and the command they make.
+std::string command_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts,
+                            unsigned commands) {
+    if (seen.flags[option_jobs] && command.action != CommandAction::batch)
+        return "velor: --jobs goes with --batch: it sets how many lines are worked on at once";
     if (seen.flags[option_format]) {
-        const bool panchangam = command.action == CommandAction::panchangam;
-        if (panchangam && same_letters(format_text, "text")) {
-            command.format = OutputFormat::text;
-        } else if (same_letters(format_text, "json")) {
-            command.format = OutputFormat::json;
-        } else if (!panchangam && same_letters(format_text, "page")) {
-            command.format = OutputFormat::page;
-        } else if (!panchangam && same_letters(format_text, "printer")) {
-            command.format = OutputFormat::printer;
-        } else if (!panchangam && same_letters(format_text, "dasa")) {
-            command.format = OutputFormat::dasa;
-        } else if (!panchangam && same_letters(format_text, "svg")) {
-            command.format = OutputFormat::svg;
-        } else {
-            parse.error = value_error(option_format, format_text,
-                                      panchangam ? "expected text or json with --panchangam"
-                                                 : "expected page, printer, json, dasa or svg");
-            return parse;
+        if (!choose_format(command, texts.format)) {
+            return value_error(option_format, texts.format,
+                               format_problem(command.action == CommandAction::panchangam).c_str());
         }
     } else if (command.action == CommandAction::panchangam) {
         command.format = OutputFormat::text;
     }
-    if (seen.flags[option_svg_dir] && command.action != CommandAction::batch) {
-        parse.error = "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
-        return parse;
+    if (seen.flags[option_svg_dir] && command.action != CommandAction::batch)
+        return "velor: --svg-dir DIR is for --batch FILE; one horoscope takes --svg FILE";
+    for (const int code : {option_chart, option_svg_charts}) {
+        if (seen.flags[code] && command.format != OutputFormat::svg && command.svg_path.empty() &&
+            command.svg_dir.empty()) {
+            return "velor: " + option_name_of(code) +
+                   " draws the SVG charts; give it with --format svg, --svg FILE or --svg-dir DIR";
+        }
     }
-    if (seen.flags[option_chart] && command.format != OutputFormat::svg &&
-        command.svg_path == nullptr && command.svg_dir == nullptr) {
-        parse.error = "velor: --chart draws the SVG charts; give it with --format svg, "
-                      "--svg FILE or --svg-dir DIR";
-        return parse;
-    }
+    if (seen.flags[option_vargas] && command.format != OutputFormat::json &&
+        command.action != CommandAction::batch)
+        return "velor: --vargas adds the divisional charts to --format json or --batch";
     if (command.action == CommandAction::batch) {
-        command.fold = request.zone.fold;
-        return parse;
+        command.fold = command.request.zone.fold;
+        return {};
     }
     if (command.action == CommandAction::panchangam) {
-        if (!command.ayanamsa_given) request.ayanamsa = lahiri_ayanamsa();
+        if (!command.ayanamsa_given) command.request.ayanamsa = lahiri_ayanamsa();
         for (const int code : {option_date, option_longitude, option_latitude}) {
-            if (!seen.flags[code]) {
-                parse.error = "velor: --panchangam needs " + option_name_of(code) + " " +
-                              value_form(code) + "; see velor --help";
-                return parse;
-            }
+            if (!seen.flags[code])
+                return "velor: --panchangam needs " + option_name_of(code) + " " + value_form(code) +
+                       "; see velor --help";
         }
-        return parse;
+        return {};
     }
     // --zone or --ayanamsa alone (--zone with --fold or not): the dialogue, in
     // that zone's clock and that zodiac.
-    bool only_dialogue = seen.flags[option_zone] || seen.flags[option_ayanamsa];
-    for (const option& o : long_options) {
-        if (o.name != nullptr && o.val != option_zone && o.val != option_fold &&
-            o.val != option_ayanamsa && seen.flags[o.val])
+    bool only_dialogue =
+        (commands & for_dialogue) != 0 && (seen.flags[option_zone] || seen.flags[option_ayanamsa]);
+    for (const NamedCode& named : option_codes) {
+        if (named.code != option_zone && named.code != option_fold && named.code != option_ayanamsa &&
+            seen.flags[named.code])
             only_dialogue = false;
     }
     if (only_dialogue) {
         command.action = CommandAction::dialogue;
         command.dialogue_in_zone = seen.flags[option_zone];
-        return parse;
+        return {};
     }
+    return horoscope_problem(command, seen, texts);
+}
 
-    for (const int code : {option_date, option_time, option_longitude, option_latitude}) {
-        if (!seen.flags[code]) {
-            parse.error = "velor: " + option_name_of(code) + " " + value_form(code) +
-                          " is required; see velor --help";
+}  // namespace
+
+std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
+
+std::string option_value_problem(std::string_view name, const std::string& value) {
+    const int code = code_of(name);
+    if (code == 0) {
+        // The options other commands read for themselves.
+        if (name == "festivals" && !same_letters(value, "major") && !same_letters(value, "all"))
+            return "expected major or all";
+        return {};
+    }
+    CommandLine scratch;
+    Seen seen;
+    EntryTexts texts;
+    std::string error;
+    const char* problem = read_entry(code, value, scratch.request, texts, error);
+    if (problem == nullptr && error.empty()) problem = read_setting(code, value, scratch, seen, texts, error);
+    if (problem == nullptr && error.empty()) error = read_chart_setting(code, value, scratch.request);
+    if (problem != nullptr) return problem;
+    // A message made whole for the command line: the part after the value.
+    const std::string shown = quoted_value(value) + ": ";
+    const std::size_t at = error.find(shown);
+    return at == std::string::npos ? error : error.substr(at + shown.size());
+}
+
+CommandLineParse read_options(const OptionValues& options, std::string_view split_error,
+                              std::string_view asked, unsigned commands) {
+    CommandLineParse parse;
+    CommandLine& command = parse.command;
+    command.request.local.second = 30;  // as the dialogue sets it
+    EntryTexts texts;
+    Seen seen;
+    for (const OptionValue& option : options) {
+        const int code = code_of(option.name);
+        seen.flags[code] = true;
+        if (single_horoscope_option(code)) {
+            if (!seen.any_single) seen.first_single = code;
+            seen.any_single = true;
+        }
+        parse.error = combination_problem(seen);
+        if (!parse.error.empty()) return parse;
+        const char* problem = read_entry(code, option.value, command.request, texts, parse.error);
+        if (!parse.error.empty()) return parse;
+        if (problem == nullptr) problem = read_setting(code, option.value, command, seen, texts, parse.error);
+        if (!parse.error.empty()) return parse;
+        if (const std::string chart = read_chart_setting(code, option.value, command.request); !chart.empty()) {
+            parse.error = value_error(code, option.value, chart.c_str());
+            return parse;
+        }
+        if (problem != nullptr) {
+            parse.error = value_error(code, option.value, problem);
             return parse;
         }
     }
-    command.dasa.wanted = seen.flags[option_dasa] || command.format == OutputFormat::dasa;
-    for (const int code : {option_dasa_depth, option_dasa_year, option_dasa_at}) {
-        if (seen.flags[code] && !command.dasa.wanted) {
-            parse.error = "velor: " + option_name_of(code) + " needs --dasa or --format dasa";
-            return parse;
-        }
-    }
-    if (seen.flags[option_dasa] && command.format == OutputFormat::printer) {
-        parse.error =
-            "velor: --dasa cannot be combined with --format printer: the printer stream is the "
-            "page alone";
+    if (!split_error.empty()) {
+        parse.error = split_error;
         return parse;
     }
-    if (seen.flags[option_dasa] && command.format == OutputFormat::svg) {
-        parse.error =
-            "velor: --dasa cannot be combined with --format svg: the SVG document holds the "
-            "charts alone";
+    if (!asked.empty()) {
+        command.action = asked == "help" ? CommandAction::help : CommandAction::version;
         return parse;
     }
-    if (const std::string problem = set_ut_entries(request); !problem.empty()) {
-        parse.error = "velor: --date " + std::string(date_text) + " --time " +
-                      std::string(time_text) + " --zone " + std::string(zone_text) + ": " +
-                      problem;
-    }
+    parse.error = command_problem(command, seen, texts, commands);
     return parse;
+}
+
+CommandLineParse parse_command_line(int argc, char** argv) {
+    const ArgumentSplit split =
+        split_arguments(std::span<char* const>(argv + 1, argc > 1 ? argc - 1 : 0), for_no_command);
+    return read_options(split.options, split.error, split.asked);
 }
 
 }  // namespace velor

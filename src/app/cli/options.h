@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "cli/command_io.h"
+#include "cli/option_table.h"
 
 #include "request/dasa_request.h"
 #include "request/request.h"
@@ -18,9 +22,9 @@ struct CommandLine {
     OutputFormat format = OutputFormat::page;
     bool print = false;
     DasaRequest dasa{};  // wanted with --dasa or --format dasa
-    const char* batch_path = nullptr;  // batch: a file, or "-" for standard input
-    const char* svg_path = nullptr;    // cast: also write the SVG document to this file
-    const char* svg_dir = nullptr;     // batch: one SVG file per horoscope line in it
+    std::string batch_path;  // batch: a file, or "-" for standard input
+    std::string svg_path;    // cast: also write the SVG document to this file (empty: none)
+    std::string svg_dir;     // batch: one SVG file per horoscope line in it (empty: none)
     ChartStyle chart = ChartStyle::south;
     Fold fold = Fold::none;            // batch: --fold, for every line
     int jobs = 0;  // batch: lines worked on at once; 0 for one per available processor
@@ -37,8 +41,12 @@ struct CommandLineParse {
     std::string error;
 };
 
-// Reads the options with getopt_long (long options only; "--opt value" or
-// "--opt=value"; a unique abbreviation is taken as getopt_long takes it). The
+// Reads the arguments after the program's name as split_arguments splits
+// the options of a command line without a command word, then read_options.
+CommandLineParse parse_command_line(int argc, char** argv);
+
+// Reads the options in the order given (the command line's, or another
+// door's with their names checked by option_names_problem). The
 // first problem found ends the reading: an unknown option, a missing or
 // malformed value, a value out of range, an option given twice, an argument
 // that is not an option, --batch with a single-horoscope option, a missing
@@ -52,7 +60,17 @@ struct CommandLineParse {
 // go with a horoscope, a batch or the panchangam; --ayanamsa alone (or with
 // --zone) starts the dialogue in that zodiac. --panchangam takes --date,
 // --longitude, --latitude and --zone, and --format text or json.
-CommandLineParse parse_command_line(int argc, char** argv);
+// split_error, the problem that ended the splitting of the arguments, is
+// told after a problem with an option read before it; asked, "help" or
+// "version" when one of them was given. Without for_dialogue in commands
+// (option_table's CommandBit), --zone or --ayanamsa alone is a horoscope
+// missing its entries.
+CommandLineParse read_options(const OptionValues& options, std::string_view split_error = {},
+                              std::string_view asked = {}, unsigned commands = for_no_command);
+
+// The problem with a value of the named option, as the command line tells
+// it after the option and the quoted value; empty when it is accepted.
+std::string option_value_problem(std::string_view name, const std::string& value);
 
 // A value as an error message shows it: in single quotes, control characters
 // (C0, DEL and C1) written as \xNN so that the message stays on its one line

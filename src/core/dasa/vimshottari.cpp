@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <utility>
 
-#include "dasa/dasa_lords.h"
+#include "dasa/dasa_system.h"
 #include "dasa/instants.h"
 #include "reckoning/zodiac_division.h"
 
 namespace velor {
 namespace {
 
-// 120 x 120: a mahadasa of y years is y x 14400 ticks, its antardasa of z
-// years y x z x 120, and their pratyantardasa of w years y x z x w, all whole.
-constexpr std::int64_t ticks_per_year = 14400;
+// The cycle's years squared (120 x 120 for Vimshottari): a mahadasa of y
+// years is y x 14400 ticks, its antardasa of z years y x z x 120, and their
+// pratyantardasa of w years y x z x w, all whole.
+constexpr std::int64_t ticks_per_year_of(const DasaSystem& system) {
+    return static_cast<std::int64_t>(system.cycle_years) * system.cycle_years;
+}
 constexpr double seconds_per_day = 86400.0;
 constexpr int months_per_year = 12;
 
@@ -21,6 +24,7 @@ constexpr int months_per_year = 12;
 // instant. Every boundary goes through here, once, so that neighbours share
 // theirs and a parent ends on the second its last child ends.
 struct Clock {
+    const DasaSystem* system;
     DayTime birth;
     double elapsed_ticks;  // from the start of the mahadasa to birth
     double seconds_per_tick;
@@ -34,14 +38,15 @@ struct Clock {
 void append_period(std::vector<DasaPeriod>& out, const Clock& clock, int lord, std::int64_t start,
                    std::int64_t length, int levels);
 
-// The nine shares of a parent, starting with the parent's own lord.
+// The shares of a parent, one for each lord, starting with the parent's own.
 void divide(std::vector<DasaPeriod>& out, const Clock& clock, int parent_lord, std::int64_t start,
             std::int64_t length, int levels) {
+    const DasaSystem& system = *clock.system;
     std::int64_t tick = start;
-    for (int k = 0; k < 9; ++k) {
-        const int lord = next_dasa_lord(parent_lord, k);
+    for (std::size_t k = 0; k < system.lords.size(); ++k) {
+        const int lord = next_lord_in(system, parent_lord, static_cast<int>(k));
         const std::int64_t share =
-            length * dasa_lords[static_cast<std::size_t>(lord)].years / dasa_cycle_years;
+            length * system.lords[static_cast<std::size_t>(lord)].years / system.cycle_years;
         append_period(out, clock, lord, tick, share, levels);
         tick += share;
     }
@@ -60,8 +65,10 @@ void append_period(std::vector<DasaPeriod>& out, const Clock& clock, int lord, s
     out.push_back(std::move(period));
 }
 
-DasaBalance balance_of(int lord, double elapsed_fraction, double year_days) {
-    const double years = (1.0 - elapsed_fraction) * dasa_lords[static_cast<std::size_t>(lord)].years;
+DasaBalance balance_of(const DasaSystem& system, int lord, double elapsed_fraction,
+                       double year_days) {
+    const double years =
+        (1.0 - elapsed_fraction) * system.lords[static_cast<std::size_t>(lord)].years;
     DasaBalance b;
     b.lord = lord;
     b.total_days = years * year_days;
@@ -74,7 +81,8 @@ DasaBalance balance_of(int lord, double elapsed_fraction, double year_days) {
 
 }  // namespace
 
-Dasa compute_dasa(double moon_sidereal_longitude, DayTime birth, double year_days, int depth) {
+Dasa compute_dasa(const DasaSystem& system, double moon_sidereal_longitude, DayTime birth,
+                  double year_days, int depth) {
     // As the report divides the zodiac, so that the lord belongs to the
     // nakshatra the page names. Index 27, from the last 1.6e-9 radian of the
     // turn, is the very start of Aswini.
@@ -82,7 +90,7 @@ Dasa compute_dasa(double moon_sidereal_longitude, DayTime birth, double year_day
     int nakshatra = static_cast<int>(place);
     const double elapsed = place - nakshatra;
     if (nakshatra >= 27) nakshatra = 0;
-    const int lord = nakshatra % 9;
+    const int lord = dasa_lord_of_nakshatra(system, nakshatra);
 
     Dasa dasa;
     dasa.year_days = year_days;
@@ -90,20 +98,26 @@ Dasa compute_dasa(double moon_sidereal_longitude, DayTime birth, double year_day
     dasa.birth = birth;
     dasa.nakshatra = nakshatra;
     dasa.elapsed_fraction = elapsed;
-    dasa.balance = balance_of(lord, elapsed, year_days);
+    dasa.balance = balance_of(system, lord, elapsed, year_days);
 
-    const Clock clock{birth,
-                      elapsed * dasa_lords[static_cast<std::size_t>(lord)].years * ticks_per_year,
-                      year_days * seconds_per_day / ticks_per_year};
+    const std::int64_t ticks_per_year = ticks_per_year_of(system);
+    const Clock clock{&system, birth,
+                      elapsed * system.lords[static_cast<std::size_t>(lord)].years *
+                          static_cast<double>(ticks_per_year),
+                      year_days * seconds_per_day / static_cast<double>(ticks_per_year)};
     std::int64_t tick = 0;
-    for (int k = 0; k < 9; ++k) {
-        const int mahadasa_lord = next_dasa_lord(lord, k);
+    for (std::size_t k = 0; k < system.lords.size(); ++k) {
+        const int mahadasa_lord = next_lord_in(system, lord, static_cast<int>(k));
         const std::int64_t length =
-            dasa_lords[static_cast<std::size_t>(mahadasa_lord)].years * ticks_per_year;
+            system.lords[static_cast<std::size_t>(mahadasa_lord)].years * ticks_per_year;
         append_period(dasa.periods, clock, mahadasa_lord, tick, length, depth);
         tick += length;
     }
     return dasa;
+}
+
+Dasa compute_dasa(double moon_sidereal_longitude, DayTime birth, double year_days, int depth) {
+    return compute_dasa(vimshottari_system, moon_sidereal_longitude, birth, year_days, depth);
 }
 
 }  // namespace velor

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "calendar/calendar_types.h"
+#include "dasa/dasa_system.h"
 
 namespace velor {
 
@@ -48,14 +49,20 @@ struct Dasa {
     std::vector<DasaPeriod> periods;
 };
 
-// The dasa of a birth from the Moon's sidereal longitude in radians (any
-// value; brought into one turn as the report brings it), the birth instant,
-// the year length in days (> 0) and the depth 1 to 3.
+// The dasa of a birth in a system (its lords, years and sub-period rule from
+// the row) from the Moon's sidereal longitude in radians (any value; brought
+// into one turn as the report brings it), the birth instant, the year length
+// in days (> 0) and the depth 1 to 3.
 //
-// The boundaries of every level are whole multiples of 1/14400 year from the
-// start of the birth's mahadasa (7 x 20 x 6 / 14400 year, say); each is turned
+// The boundaries of every level are whole multiples of one over the cycle's
+// years squared (1/14400 year for Vimshottari) from the start of the birth's
+// mahadasa (7 x 20 x 6 / 14400 year, say); each is turned
 // into an instant once, by one formula, so that a parent and its last child
 // end on the same second and neighbours share theirs.
+Dasa compute_dasa(const DasaSystem& system, double moon_sidereal_longitude, DayTime birth,
+                  double year_days, int depth);
+
+// The same for the Vimshottari row.
 Dasa compute_dasa(double moon_sidereal_longitude, DayTime birth, double year_days, int depth);
 
 }  // namespace velor

@@ -9,8 +9,8 @@
 #include "ephemeris/sun.h"
 #include "reckoning/ayanamsa.h"
 #include "reckoning/lagnam.h"
-#include "reckoning/navaamsam.h"
 #include "reckoning/thithi.h"
+#include "vargas/varga_table.h"
 
 namespace velor {
 
@@ -74,8 +74,8 @@ Horoscope compute_horoscope(DayTime now, Observer place, const AyanamsaChoice& c
     }
     h.sidereal = bodies;
 
-    to_navaamsam(bodies);
-    h.navaamsam = bodies;
+    h.navaamsam = varga_bodies(navaamsam_varga(), bodies);
+    h.motion = body_motion(now, place, choice, h.sidereal, &moon_mean_node);
     return h;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "calendar/calendar_types.h"
 #include "ephemeris/body_position.h"
+#include "horoscope/motion.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/observer.h"
 
@@ -28,10 +29,16 @@ struct Horoscope {
     AyanamsaChoice ayanamsa_choice = velor_ayanamsa();
     double ayanamsa = 0.0;
     // The body table with tropical longitudes, after the sidereal pass
-    // (unreduced), and after the navaamsam transform (nine times those).
+    // (unreduced), and in the navaamsam (the D9 row of varga_table: nine
+    // times those).
     BodyTable tropical{};
     BodyTable sidereal{};
     BodyTable navaamsam{};
+    // Each body's speed, retrograde and combust marks (body_motion), and
+    // whether Rahu is the true node rather than the mean one (the mean node
+    // is the one cast).
+    MotionTable motion{};
+    bool true_node = false;
 };
 
 // Casts the horoscope of an instant and place, in the fixed order of the

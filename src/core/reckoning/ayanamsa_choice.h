@@ -33,7 +33,9 @@ struct AyanamsaChoice {
 // "velor", "lahiri", "raman", "krishnamurti", "fagan-bradley", "tropical" or
 // "user:YYYY-MM-DD:DEGREES" (year 0001 to 9999 in four digits, a real date,
 // the epoch at 0h UT; DEGREES a decimal number, optionally signed, at most
-// 360 in size). Nothing for any other text.
+// 360 in size), each in any case, or chitrapaksha (lahiri) or kp
+// (krishnamurti); the choice's name is the one above in small letters.
+// Nothing for any other text.
 std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text);
 
 inline constexpr const char* ayanamsa_forms =
@@ -59,7 +61,7 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 
 // The same for a longitude on the true equinox of date (the program's Moon):
 // the mean ayanamsa plus the nutation in longitude subtracted. Under velor
-// the program's own ayanamsa alone is subtracted, as the page always has;
+// the program's own ayanamsa alone is subtracted, as the page defines it;
 // tropical leaves the longitude as it is.
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 

@@ -197,18 +197,28 @@ EntryParse<CalendarTime> parse_date_any_year(std::string_view text) {
 
 EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date) {
     EntryParse<CalendarTime> parse{date};
-    std::string_view hours, minutes;
-    int hour, minute;
+    std::string_view hours, minutes, seconds;
+    int hour, minute, second = date.second;
+    // HH:MM:SS: the seconds in exactly two digits after a second colon.
+    const std::size_t second_colon = text.find(':', text.find(':') + 1);
+    const bool with_seconds = second_colon != std::string_view::npos && text.find(':') != std::string_view::npos;
+    if (with_seconds) {
+        seconds = text.substr(second_colon + 1);
+        text = text.substr(0, second_colon);
+    }
     if (!split_colon(text, hours, minutes) || !some_digits(hours, 2, hour) ||
-        !some_digits(minutes, 2, minute)) {
-        parse.problem = "expected HH:MM, e.g. 05:45 or 5:45";
+        !some_digits(minutes, 2, minute) || (with_seconds && !fixed_digits(seconds, 2, second))) {
+        parse.problem = "expected HH:MM or HH:MM:SS, e.g. 05:45, 5:45 or 05:45:10";
     } else if (hour > 23) {
         parse.problem = "the hour must be 00 to 23";
     } else if (minute > 59) {
         parse.problem = "the minute must be 00 to 59";
+    } else if (second > 59) {
+        parse.problem = "the second must be 00 to 59";
     } else {
         parse.value.hour = static_cast<std::int16_t>(hour);
         parse.value.minute = static_cast<std::int16_t>(minute);
+        parse.value.second = static_cast<std::int16_t>(second);
     }
     return parse;
 }

@@ -35,7 +35,8 @@ EntryParse<CalendarTime> parse_date(std::string_view text);
 EntryParse<CalendarTime> parse_date_any_year(std::string_view text);
 
 // "HH:MM" (hour and minute in one or two digits), hour 0 to 23, minute 0 to
-// 59, into the hour and minute of date.
+// 59, into the hour and minute of date, its second kept; or "HH:MM:SS", the
+// second in two digits, 00 to 59, into the second too.
 EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date);
 
 // "+HH:MM", "+H:MM", "+HHMM" or "+HH" (or with "-"), the offset of local

@@ -9,6 +9,7 @@
 #include "reckoning/ayanamsa_choice.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/observer.h"
+#include "request/chart_request.h"
 #include "request/entries.h"
 #include "zones/zone_choice.h"
 
@@ -30,6 +31,7 @@ struct HoroscopeRequest {
     std::array<char, subject_name_width + 1> name{};  // terminated text
     AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
     SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
+    ChartRequest chart{};  // the node cast, and what the JSON and SVG show
 };
 
 // Copies a checked name (see name_problem) into the request.

@@ -8,6 +8,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "calendar/instant_seconds.h"
+#include "json/day_almanac_output.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "zones/zone_readings.h"
@@ -141,7 +142,7 @@ void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanac
 }
 
 void append_panchangam_json(std::string& text, const PanchangamRequest& request,
-                            const Panchangam& p) {
+                            const Panchangam& p, const DayAlmanac& additions) {
     const int zone = request.zone_minutes;
     JsonOut out{text};
     out.push_back('{');
@@ -164,11 +165,13 @@ void append_panchangam_json(std::string& text, const PanchangamRequest& request,
     append_tamil_almanac_json(m, "tamil_almanac", p.tamil, request.ayanamsa);
     m.text("ayanamsa", request.ayanamsa.name.data());
     m.number("ayanamsa_degrees", p.ayanamsa_degrees);
+    append_day_almanac_json(m, additions, zone);
     out.push_back('}');
 }
 
 void append_panchangam_text(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p, std::string_view zone_name) {
+                            const Panchangam& p, const DayAlmanac& additions,
+                            std::string_view zone_name) {
     const int zone = request.zone_minutes;
     char text[128];
     std::snprintf(text, sizeof text, "PANCHANGAM of %s at longitude %.3f, latitude %.3f, zone %s",
@@ -206,6 +209,7 @@ void append_panchangam_text(std::string& out, const PanchangamRequest& request,
     append_limb_lines(out, "Nakshatra", Limb::nakshatra, p.nakshatra, p.nakshatra_pada, zone);
     append_limb_lines(out, "Yoga", Limb::yoga, p.yoga, 0, zone);
     append_limb_lines(out, "Karana", Limb::karana, p.karana, 0, zone);
+    append_day_almanac_text(out, additions, zone);
 }
 
 }  // namespace velor

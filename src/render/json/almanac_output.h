@@ -5,6 +5,7 @@
 
 #include "almanac/panchangam.h"
 #include "almanac/tamil_almanac.h"
+#include "festivals/day_almanac.h"
 #include "json/json_text.h"
 #include "reckoning/ayanamsa_choice.h"
 
@@ -22,13 +23,17 @@ void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanac
 
 // The almanac of the day as one JSON object on one line, without a line
 // feed: sunrise, sunset, next_sunrise, vara, thithi, nakshatra, yoga,
-// karana, tamil_almanac, ayanamsa, ayanamsa_degrees.
+// karana, tamil_almanac, ayanamsa, ayanamsa_degrees, then the day's
+// additions (append_day_almanac_json): day_periods, moonrise, moonset,
+// lunar_month, festivals, conventions.
 void append_panchangam_json(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p);
+                            const Panchangam& p, const DayAlmanac& additions);
 
 // The same as text lines of at most 79 characters, each with its line feed;
-// a zone given by name is shown by it beside its offset.
+// a zone given by name is shown by it beside its offset; the day's additions
+// follow the limbs (append_day_almanac_text).
 void append_panchangam_text(std::string& out, const PanchangamRequest& request,
-                            const Panchangam& p, std::string_view zone_name = {});
+                            const Panchangam& p, const DayAlmanac& additions,
+                            std::string_view zone_name = {});
 
 }  // namespace velor

@@ -7,6 +7,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
 #include "json/almanac_output.h"
+#include "json/chart_json.h"
 #include "json/dasa_json.h"
 #include "json/json_text.h"
 #include "reckoning/sign_names.h"
@@ -84,6 +85,7 @@ void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     b.text("nakshatra", nakshatra_name(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
+    append_body_motion_json(b, h, label.slot);
     out.push_back('}');
 }
 
@@ -161,6 +163,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     }
     out.push_back('}');
 
+    append_birth_panchang_json(m, h, request.zone_minutes);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
 
@@ -173,6 +176,8 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
         append_body(out, label, h);
     }
     out.push_back(']');
+    if (request.chart.json_vargas.count > 0) append_vargas_json(m, h, request.chart.json_vargas);
+    append_conventions_json(m, h);
     if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
     out.push_back('}');
 }

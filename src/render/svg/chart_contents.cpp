@@ -32,13 +32,23 @@ int chart_sign_of(const BodyTable& bodies, int slot) {
     return chart_sign_index(bodies[static_cast<std::size_t>(slot)].longitude);
 }
 
-ChartContents chart_contents(const BodyTable& bodies) {
+const char* motion_marks(int slot, const BodyMotion& motion) {
+    const bool planet = slot == slot_mars || slot == slot_mercury || slot == slot_jupiter ||
+                        slot == slot_venus || slot == slot_saturn;
+    const bool retrograde = planet && motion.retrograde;
+    if (retrograde && motion.combust) return "(R)(C)";
+    if (retrograde) return "(R)";
+    return motion.combust ? "(C)" : "";
+}
+
+ChartContents chart_contents(const BodyTable& bodies, const MotionTable* motion) {
     ChartContents contents;
     for (const int slot : report_order) {
         const int sign = chart_sign_of(bodies, slot);
         SignSquare& square = contents.signs[static_cast<std::size_t>(sign)];
         square.bodies[static_cast<std::size_t>(square.count++)] = {
-            slot, degrees_in_chart_sign(bodies[static_cast<std::size_t>(slot)].longitude)};
+            slot, degrees_in_chart_sign(bodies[static_cast<std::size_t>(slot)].longitude),
+            motion == nullptr ? "" : motion_marks(slot, (*motion)[static_cast<std::size_t>(slot)])};
     }
     contents.lagnam_sign = chart_sign_of(bodies, slot_lagnam);
     return contents;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "ephemeris/body_position.h"
+#include "horoscope/motion.h"
 
 namespace velor {
 
@@ -18,6 +19,7 @@ DegreesMinutes truncated_degrees_minutes(double degrees);
 struct PlacedBody {
     int slot = 0;
     DegreesMinutes in_sign{};
+    const char* marks = "";  // "(R)", "(C)", "(R)(C)" or empty: see motion_marks
 };
 
 // The bodies of one sign's square, in report order.
@@ -37,7 +39,14 @@ struct ChartContents {
 // page's charts do), taking the bodies in report order; the degrees into the
 // sign come from the same longitude reduced to one turn, kept within the
 // sign's 30 degrees.
-ChartContents chart_contents(const BodyTable& bodies);
+// With a motion table, each planet carries its marks.
+ChartContents chart_contents(const BodyTable& bodies, const MotionTable* motion = nullptr);
+
+// The marks the pictures and tables put after a body's code: "(R)" for a
+// retrograde planet (Mars, Mercury, Jupiter, Venus, Saturn; the nodes always
+// move back and are not marked), "(C)" for a combust one, both in that order,
+// or "".
+const char* motion_marks(int slot, const BodyMotion& motion);
 
 // The sign, 0 to 11, of a body in a chart of that table, and its degrees
 // and minutes into the sign.

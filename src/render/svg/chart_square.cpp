@@ -26,7 +26,8 @@ TextItem body_item(const PlacedBody& body, double size, bool minutes) {
     TextItem item;
     item.size = size;
     const char* code = chart_body_code(body.slot);
-    item.spans.push_back({code, true, body.slot == slot_lagnam ? lagnam_colour : nullptr});
+    item.spans.push_back({std::string(code) + body.marks, true,
+                          body.slot == slot_lagnam ? lagnam_colour : nullptr});
     item.spans.push_back({" " + degrees_text(body.in_sign, minutes), false, nullptr});
     item.attributes = std::string("class=\"body\" data-body=\"") + code + "\"";
     return item;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "almanac/birth_panchang.h"
+#include "almanac/limb_names.h"
 #include "base/angles.h"
 #include "calendar/gregorian.h"
 #include "calendar/tamil.h"
@@ -17,21 +19,26 @@
 #include "svg/south_chart.h"
 #include "svg/square_text.h"
 #include "svg/xml_text.h"
+#include "vargas/varga_table.h"
 
 namespace velor {
 namespace {
 
 // The page's layout, in the document's units (pixels at 100 per cent).
+// A second row of charts, and every one after it, moves what follows down by
+// row_step.
 constexpr double page_width = 1160.0;
-constexpr double page_height = 1150.0;
+constexpr double page_height = 1176.0;
 constexpr double margin = 40.0;
 constexpr double chart_size = 520.0;
 constexpr double chart_top = 150.0;
+constexpr double row_step = chart_size + 80.0;
 constexpr double second_chart_left = page_width - margin - chart_size;
 constexpr double table_top = 740.0;
 constexpr double table_step = 27.0;
 constexpr double facts_top = 1062.0;
-constexpr std::array<double, 6> table_columns = {40.0, 300.0, 410.0, 625.0, 785.0, 850.0};
+constexpr std::array<double, 8> table_columns = {40.0,  280.0, 375.0, 575.0,
+                                                 720.0, 770.0, 955.0, 1040.0};
 
 // The bodies' names in the table, Tamil with English, by slot.
 constexpr std::array<const char*, 10> body_names = {
@@ -142,42 +149,70 @@ void append_heading(std::string& out, const Horoscope& h, const SvgHeading& head
     text_line(out, margin, 106.0, 16.0, place, " class=\"place\"");
 }
 
-void append_chart(std::string& out, std::string_view id, double x, const BodyTable& bodies,
-                  ChartStyle style, std::string_view title) {
-    const ChartContents contents = chart_contents(bodies);
+void append_chart(std::string& out, std::string_view id, double x, double y,
+                  const BodyTable& bodies, const MotionTable& motion, ChartStyle style,
+                  std::string_view title) {
+    const ChartContents contents = chart_contents(bodies, &motion);
     if (style == ChartStyle::north) {
         // The diamond has no room inside for its title.
-        text_line(out, x + chart_size / 2.0, chart_top - 14.0, 20.0, title,
+        text_line(out, x + chart_size / 2.0, y - 14.0, 20.0, title,
                   " font-weight=\"bold\" text-anchor=\"middle\"");
-        append_north_chart(out, id, x, chart_top, chart_size, contents);
+        append_north_chart(out, id, x, y, chart_size, contents);
     } else {
-        append_south_chart(out, id, x, chart_top, chart_size, contents, title);
+        append_south_chart(out, id, x, y, chart_size, contents, title);
     }
 }
 
-void append_body_table(std::string& out, const Horoscope& h) {
-    const std::array<const char*, 6> headings = {"Body", "Longitude", "Sign", "Nakshatra",
-                                                 "Pada", "Navaamsam"};
+// The charts asked for, two to a row: the rasi and the navaamsam under their
+// own names and ids, the others as "Dasamsa (D10)", id "d10". Returns how far
+// the rows below the first move what follows down.
+double append_charts(std::string& out, const Horoscope& h, const VargaList& charts,
+                     ChartStyle style) {
+    for (int i = 0; i < charts.count; ++i) {
+        const VargaDescriptor& varga =
+            varga_table[static_cast<std::size_t>(charts.rows[static_cast<std::size_t>(i)])];
+        const double x = i % 2 == 0 ? margin : second_chart_left;
+        const double y = chart_top + (i / 2) * row_step;
+        if (varga.number == 1) {
+            append_chart(out, "rasi", x, y, h.sidereal, h.motion, style, "Rasi");
+        } else if (varga.number == 9) {
+            append_chart(out, "navaamsam", x, y, h.navaamsam, h.motion, style, "Navaamsam");
+        } else {
+            std::string id = varga.code;
+            id[0] = 'd';
+            append_chart(out, id, x, y, varga_bodies(varga, h.sidereal), h.motion, style,
+                         std::string(varga.name) + " (" + varga.code + ")");
+        }
+    }
+    const int rows = (charts.count + 1) / 2;
+    return rows > 1 ? (rows - 1) * row_step : 0.0;
+}
+
+void append_body_table(std::string& out, const Horoscope& h, double top) {
+    const std::array<const char*, 8> headings = {"Body", "Longitude", "Sign", "Nakshatra",
+                                                 "Pada", "Navaamsam", "\xC2\xB0/day", "Marks"};
     out += "<g class=\"bodies\">\n";
     for (std::size_t c = 0; c < headings.size(); ++c) {
-        text_line(out, table_columns[c], table_top, 15.0, headings[c], " font-weight=\"bold\"");
+        text_line(out, table_columns[c], top, 15.0, headings[c], " font-weight=\"bold\"");
     }
-    out += "<line x1=\"" + svg_number(margin) + "\" y1=\"" + svg_number(table_top + 8.0) +
+    out += "<line x1=\"" + svg_number(margin) + "\" y1=\"" + svg_number(top + 8.0) +
            "\" x2=\"" + svg_number(page_width - margin) + "\" y2=\"" +
-           svg_number(table_top + 8.0) + "\" stroke=\"" + line_colour + "\" stroke-width=\"1\"/>\n";
-    double y = table_top + table_step + 4.0;
+           svg_number(top + 8.0) + "\" stroke=\"" + line_colour + "\" stroke-width=\"1\"/>\n";
+    double y = top + table_step + 4.0;
     for (const int slot : report_order) {
         const double sidereal = h.sidereal[static_cast<std::size_t>(slot)].longitude;
         const int sign = chart_sign_of(h.sidereal, slot);
         const int navaamsam = chart_sign_of(h.navaamsam, slot);
         const ZodiacDivision nakshatra = nakshatra_position(sidereal);
-        const std::array<std::string, 6> cells = {
+        const BodyMotion& motion = h.motion[static_cast<std::size_t>(slot)];
+        const std::array<std::string, 8> cells = {
             std::string(chart_body_code(slot)) + "  " + name_at(body_names, slot),
             longitude_text(body_line_degrees(sidereal)),
             std::string(tamil_sign_name(sign)) + " (" + english_sign_name(sign) + ")",
             std::string(trimmed(nakshatra_name(nakshatra.index))),
             std::to_string(nakshatra.percent / 25 + 1),
-            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_name(navaamsam) + ")"};
+            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_name(navaamsam) + ")",
+            formatted("%.3f", motion.speed_degrees_per_day), motion_marks(slot, motion)};
         out += std::string("<g class=\"body-row\" data-body=\"") + chart_body_code(slot) +
                "\" data-sign=\"" + std::to_string(sign) + "\" data-navaamsam-sign=\"" +
                std::to_string(navaamsam) + "\">\n";
@@ -190,14 +225,37 @@ void append_body_table(std::string& out, const Horoscope& h) {
     out += "</g>\n";
 }
 
-void append_facts(std::string& out, const Horoscope& h, const SvgHeading& heading) {
+// "06:16" in the entries' zone, or "none".
+std::string clock_text(const std::optional<std::int64_t>& ut_seconds, int zone_minutes) {
+    if (!ut_seconds) return "none";
+    // The epoch's seconds count from noon.
+    const std::int64_t local = *ut_seconds + 43200 + static_cast<std::int64_t>(zone_minutes) * 60;
+    const std::int64_t in_day = ((local % 86400) + 86400) % 86400;
+    return formatted("%02d:%02d", static_cast<int>(in_day / 3600),
+                     static_cast<int>(in_day / 60 % 60));
+}
+
+void append_facts(std::string& out, const Horoscope& h, const SvgHeading& heading, double top) {
     const std::string tamil = record_date(h.tamil, tamil_month_names, tamil_weekday_names) +
                               ", " + name_at(year_names, h.year_name_index) + " varsham";
-    fact_line(out, facts_top, "Tamil date:", tamil, "tamil-date");
-    fact_line(out, facts_top + 26.0, "Thithi:",
-              formatted("%s %.2f", name_at(paksha_names, h.paksha_index), h.thithi), "thithi");
-    fact_line(out, facts_top + 52.0, "Ayanamsa:",
-              std::string(heading.ayanamsa_name) + ", " + signed_dms(rad_to_deg(h.ayanamsa)),
+    fact_line(out, top, "Tamil date:", tamil, "tamil-date");
+    const BirthPanchang p =
+        birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
+    const std::string limbs =
+        std::string("thithi ") + thithi_name(p.thithi) + " (" + std::to_string(p.thithi) + ", " +
+        name_at(paksha_names, p.paksha_index) + ")  \xC2\xB7  nakshatra " +
+        std::string(trimmed(nakshatra_name(p.nakshatra - 1))) + " pada " +
+        std::to_string(p.pada) + "  \xC2\xB7  yoga " + name_at(yoga_names, p.yoga - 1) +
+        "  \xC2\xB7  karana " + karana_name(p.karana);
+    fact_line(out, top + 26.0, "Panchang:", limbs, "panchang");
+    const std::string day = std::string(name_at(english_weekday_names, p.vara)) + " (" +
+                            name_at(tamil_weekday_names, p.vara) + "), sunrise " +
+                            clock_text(p.sunrise, heading.zone_minutes) + ", sunset " +
+                            clock_text(p.sunset, heading.zone_minutes);
+    fact_line(out, top + 52.0, "Vara:", day, "vara");
+    fact_line(out, top + 78.0, "Ayanamsa:",
+              std::string(heading.ayanamsa_name) + ", " + signed_dms(rad_to_deg(h.ayanamsa)) +
+                  (h.true_node ? "; Rahu the true node" : "; Rahu the mean node"),
               "ayanamsa");
 }
 
@@ -206,28 +264,30 @@ void append_facts(std::string& out, const Horoscope& h, const SvgHeading& headin
 std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartStyle style) {
     std::string out;
     out.reserve(40000);
+    std::string charts;
+    const double shift = append_charts(charts, h, heading.charts, style);
+    const double height = page_height + shift;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           svg_number(page_width) + "\" height=\"" + svg_number(page_height) +
-           "\" viewBox=\"0 0 " + svg_number(page_width) + " " + svg_number(page_height) +
+           svg_number(page_width) + "\" height=\"" + svg_number(height) +
+           "\" viewBox=\"0 0 " + svg_number(page_width) + " " + svg_number(height) +
            "\" font-family=\"sans-serif\" fill=\"#222222\">\n";
     out += "<title>";
     append_xml_text(out, heading.name.empty() ? std::string_view("Horoscope") : heading.name);
     out += "</title>\n";
-    out += "<rect width=\"" + svg_number(page_width) + "\" height=\"" + svg_number(page_height) +
+    out += "<rect width=\"" + svg_number(page_width) + "\" height=\"" + svg_number(height) +
            "\" fill=\"#ffffff\"/>\n";
     append_heading(out, h, heading);
-    append_chart(out, "rasi", margin, h.sidereal, style, "Rasi");
-    append_chart(out, "navaamsam", second_chart_left, h.navaamsam, style, "Navaamsam");
-    text_line(out, margin, chart_top + chart_size + 26.0, 13.0,
+    out += charts;
+    text_line(out, margin, chart_top + shift + chart_size + 26.0, 13.0,
               style == ChartStyle::north
                   ? "Houses run counterclockwise from the Lagnam's house at the top, each "
                     "numbered with its sign (Mesham 1 to Meenam 12); degrees are within the sign."
                   : "Signs run clockwise from Mesham, Meenam at the top left; the shaded square "
                     "with the stroke across its corner is the Lagnam's; degrees are within the sign.",
               " fill=\"#6b5a48\"");
-    append_body_table(out, h);
-    append_facts(out, h, heading);
+    append_body_table(out, h, table_top + shift);
+    append_facts(out, h, heading, facts_top + shift);
     out += "</svg>\n";
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "calendar/calendar_types.h"
 #include "horoscope/horoscope.h"
+#include "request/chart_request.h"
 
 namespace velor {
 
@@ -19,12 +20,15 @@ struct SvgHeading {
     double longitude_degrees = 0.0;
     double latitude_degrees = 0.0;
     std::string_view ayanamsa_name;
+    VargaList charts = default_svg_charts;  // the divisional charts drawn, in order
 };
 
 // The horoscope as one self-contained SVG 1.1 document: the heading, the
-// rasi and navaamsam charts side by side in the style asked for, the table of
-// the ten bodies (sidereal longitude, sign, nakshatra and pada, navaamsam
-// sign), the Tamil date, the thithi and the ayanamsa. No scripts, no foreign
+// divisional charts asked for (the rasi and the navaamsam unless others are)
+// two side by side to a row in the style asked for, each planet's code
+// followed by its motion_marks, the table of the ten bodies (sidereal
+// longitude, sign, nakshatra and pada, navaamsam sign, speed and marks), the
+// Tamil date, the birth's panchang, the ayanamsa and the node. No scripts, no foreign
 // objects, no links and only generic font families; every text is escaped.
 std::string horoscope_svg(const Horoscope& horoscope, const SvgHeading& heading,
                           ChartStyle style);

@@ -10,6 +10,7 @@ SvgHeading request_svg_heading(const HoroscopeRequest& request) {
     heading.longitude_degrees = request.longitude_degrees;
     heading.latitude_degrees = request.latitude_degrees;
     heading.ayanamsa_name = request.ayanamsa.name.data();
+    heading.charts = request.chart.svg_charts;
     return heading;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdio>
+#include <string>
 
 #include "report/page.h"
 
@@ -7,9 +7,6 @@ namespace velor {
 
 // The 60 rows of the page as text lines: the 78 text columns of each row
 // without its trailing blanks, then a line feed (no carriage returns).
-void write_page_lines(std::FILE* out, const Page& page);
-
-// Exactly the 4799 characters the printer stream gets.
-void write_printer_page(std::FILE* out, const Page& page);
+std::string page_lines(const Page& page);
 
 }  // namespace velor

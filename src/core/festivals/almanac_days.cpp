@@ -1,0 +1,307 @@
+#include "festivals/almanac_days.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "almanac/instant.h"
+#include "calendar/gregorian.h"
+#include "festivals/day_periods.h"
+#include "festivals/festival_rules.h"
+#include "festivals/limb_spans.h"
+#include "festivals/moon_rise.h"
+
+namespace velor {
+namespace {
+
+constexpr std::int64_t day_seconds = 86400;
+constexpr int pournami_rule = 20;
+constexpr int ekadasi_rule = 21;
+
+// The day number of a civil date (DayTime's day of its noon).
+std::int32_t day_number(CalendarTime date) {
+    date.hour = 12;
+    date.minute = 0;
+    date.second = 0;
+    return date_to_day_time(date).day;
+}
+
+// A date's sun and the spans the run's lists are read over.
+struct Sky {
+    CalendarTime date{};
+    SolarDay solar{};
+    std::int64_t span_start = 0;
+    std::int64_t span_end = 0;
+    std::optional<std::optional<std::int64_t>> moonrise;  // found when first asked
+};
+
+// The dates of a run and the lists shared by all of them: dates[0] is the
+// day before the first date worked on, dates.back() the day after the last.
+struct Run {
+    AlmanacPlace where;
+    std::int32_t first_day = 0;  // day number of dates[0]
+    std::vector<Sky> dates;
+    std::vector<TamilAlmanacDate> tamil;  // one per date
+    std::vector<LimbSpan> thithis, nakshatras;
+    std::vector<Lunation> lunations;
+    std::vector<std::vector<int>> festivals;  // per date, rule indices
+
+    int index_at(std::int64_t s) const {
+        return day_number(local_date_at(s, where.zone_minutes)) - first_day;
+    }
+    bool inside(int i) const { return i >= 0 && i < static_cast<int>(dates.size()); }
+};
+
+// The deciding moment of date i as a span (an instant s as [s, s + 1)).
+std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
+    Sky& d = run.dates[static_cast<std::size_t>(i)];
+    if (moment == DecidingMoment::moonrise) {
+        if (!d.moonrise) d.moonrise = moon_rise_set(d.span_start, d.span_end, run.where.place).rise;
+        if (!*d.moonrise) return std::nullopt;
+        return TimeSpan{**d.moonrise, **d.moonrise + 1};
+    }
+    const SolarDay& s = d.solar;
+    if (!s.sunrise || !s.sunset || !s.next_sunrise) return std::nullopt;
+    const std::int64_t sr = *s.sunrise, ss = *s.sunset, nsr = *s.next_sunrise;
+    const auto at = [](std::int64_t x) { return TimeSpan{x, x + 1}; };
+    switch (moment) {
+        case DecidingMoment::sunrise: return at(sr);
+        case DecidingMoment::midday: return at(fraction_of_span(sr, ss, 1, 2));
+        case DecidingMoment::madhyahna:
+            return TimeSpan{fraction_of_span(sr, ss, 2, 5), fraction_of_span(sr, ss, 3, 5)};
+        case DecidingMoment::sunset: return at(ss);
+        case DecidingMoment::evening: return at(fraction_of_span(ss, nsr, 1, 5));
+        case DecidingMoment::nishita: return at(fraction_of_span(ss, nsr, 1, 2));
+        case DecidingMoment::arunodaya: {
+            if (i == 0) return std::nullopt;
+            const SolarDay& before = run.dates[static_cast<std::size_t>(i - 1)].solar;
+            if (!before.sunset || *before.sunset >= sr) return std::nullopt;
+            return at(sr - (fraction_of_span(*before.sunset, sr, 2, 15) - *before.sunset));
+        }
+        case DecidingMoment::moonrise: break;
+    }
+    return std::nullopt;
+}
+
+// The date (index) an occurrence of a limb is kept on: the date at whose
+// moment it prevails (of two, the earlier or the later by the tie-break);
+// where it prevails at none, the date whose moment comes just before it
+// begins, or at nishita the first date whose moment comes after it ends.
+std::optional<int> decide(Run& run, const LimbSpan& span, DecidingMoment moment, TieBreak tie) {
+    const int low = std::max(0, run.index_at(span.start) - 2);
+    const int high = std::min(static_cast<int>(run.dates.size()) - 1, run.index_at(span.end) + 1);
+    std::optional<int> first_hit, last_hit, before, after;
+    for (int i = low; i <= high; ++i) {
+        const std::optional<TimeSpan> m = moment_of(run, i, moment);
+        if (!m) continue;
+        if (m->start < span.end && m->end > span.start) {
+            if (!first_hit) first_hit = i;
+            last_hit = i;
+        } else if (m->start < span.start) {
+            before = i;
+        } else if (!after) {
+            after = i;
+        }
+    }
+    if (first_hit) return tie == TieBreak::later ? last_hit : first_hit;
+    return moment == DecidingMoment::nishita ? after : before;
+}
+
+const Lunation* lunation_at(const Run& run, std::int64_t s) {
+    for (const Lunation& l : run.lunations)
+        if (l.start <= s && s < l.end) return &l;
+    return nullptr;
+}
+
+void keep(Run& run, std::optional<int> i, int rule) {
+    if (i && run.inside(*i)) run.festivals[static_cast<std::size_t>(*i)].push_back(rule);
+}
+
+// The thithi festivals: every occurrence, in its lunation.
+void thithi_festivals(Run& run) {
+    for (const LimbSpan& span : run.thithis) {
+        const Lunation* l = lunation_at(run, span.start + (span.end - span.start) / 2);
+        if (l == nullptr) continue;
+        const bool nija_magha = l->number == 11 && !l->adhika;
+        for (int r = 0; r < festival_count; ++r) {
+            const FestivalRule& rule = festival_rules[static_cast<std::size_t>(r)];
+            if (rule.kind != FestivalKind::thithi || rule.limb != span.number) continue;
+            if (rule.month != 0 && (l->number != rule.month || l->adhika)) continue;
+            if (r == masa_sivarathri_rule && nija_magha) continue;
+            keep(run, decide(run, span, rule.moment, rule.tie), r);
+        }
+    }
+}
+
+// The dates (indices) a rule was kept on.
+std::vector<int> dates_of(const Run& run, int rule) {
+    std::vector<int> found;
+    for (std::size_t i = 0; i < run.festivals.size(); ++i) {
+        const std::vector<int>& f = run.festivals[i];
+        if (std::find(f.begin(), f.end(), rule) != f.end()) found.push_back(static_cast<int>(i));
+    }
+    return found;
+}
+
+// The star festivals: every occurrence, or in a Tamil month the occurrence
+// whose date is in the month and nearest (in days) one of the month's
+// Pournami days (any Pournami day when the month has none), the later at
+// equal distance.
+void star_festivals(Run& run) {
+    const std::vector<int> pournamis = dates_of(run, pournami_rule);
+    for (int r = 0; r < festival_count; ++r) {
+        const FestivalRule& rule = festival_rules[static_cast<std::size_t>(r)];
+        if (rule.kind != FestivalKind::nakshatra) continue;
+        std::vector<int> candidates;
+        for (const LimbSpan& span : run.nakshatras) {
+            if (span.number != rule.limb) continue;
+            const std::optional<int> i = decide(run, span, rule.moment, rule.tie);
+            if (!i) continue;
+            if (rule.month == 0) {
+                keep(run, i, r);
+            } else if (run.tamil[static_cast<std::size_t>(*i)].month == rule.month) {
+                candidates.push_back(*i);
+            }
+        }
+        // Candidates of one month instance share its first day.
+        for (std::size_t a = 0; a < candidates.size();) {
+            const CalendarTime start = run.tamil[static_cast<std::size_t>(candidates[a])].month_start;
+            std::size_t b = a;
+            while (b < candidates.size() &&
+                   run.tamil[static_cast<std::size_t>(candidates[b])].month_start == start)
+                ++b;
+            std::vector<int> in_month;
+            for (int p : pournamis)
+                if (run.tamil[static_cast<std::size_t>(p)].month_start == start) in_month.push_back(p);
+            const std::vector<int>& near = in_month.empty() ? pournamis : in_month;
+            int best = candidates[a];
+            int best_gap = 1 << 30;
+            for (std::size_t c = a; c < b; ++c) {
+                for (int p : near) {
+                    const int gap = std::abs(candidates[c] - p);
+                    if (gap <= best_gap) {
+                        best_gap = gap;
+                        best = candidates[c];
+                    }
+                }
+            }
+            keep(run, best, r);
+            a = b;
+        }
+    }
+}
+
+// The solar dates, and the festivals that follow another's dates.
+void solar_and_derived_festivals(Run& run) {
+    for (int r = 0; r < festival_count; ++r) {
+        const FestivalRule& rule = festival_rules[static_cast<std::size_t>(r)];
+        if (rule.kind == FestivalKind::solar_day) {
+            for (std::size_t i = 0; i + 1 < run.tamil.size(); ++i) {
+                const TamilAlmanacDate& t = rule.limb == 0 ? run.tamil[i + 1] : run.tamil[i];
+                if (t.month == rule.month && t.day == std::max(rule.limb, 1))
+                    keep(run, static_cast<int>(i), r);
+            }
+        } else if (rule.kind == FestivalKind::same_as || rule.kind == FestivalKind::in_solar_month) {
+            for (int i : dates_of(run, rule.limb)) {
+                if (rule.kind == FestivalKind::same_as ||
+                    run.tamil[static_cast<std::size_t>(i)].month == rule.month)
+                    keep(run, i, r);
+            }
+        }
+    }
+}
+
+// The Tamil dates of the run's dates: tamil_almanac_date on the first date
+// and on each month's first day, counted on between them.
+void tamil_dates(Run& run) {
+    const TamilAlmanacPlace place{run.where.zone_minutes, run.where.place, run.where.ayanamsa,
+                                  run.where.sunrise};
+    TamilAlmanacDate current = tamil_almanac_date(run.dates.front().date, place);
+    // The next sign's entry lies within 32 days of this one's (the Sun moves
+    // at least 0.95 degree a day), the one after it beyond.
+    const auto next_start = [&](const TamilAlmanacDate& t) {
+        const std::int64_t next =
+            sankranti_before(t.month % 12, t.sankranti + 32 * day_seconds, run.where.ayanamsa);
+        return day_number(month_start_date(next, place));
+    };
+    std::int32_t next = next_start(current);
+    for (std::size_t i = 0; i < run.dates.size(); ++i) {
+        const CalendarTime date = run.dates[i].date;
+        if (i > 0) {
+            if (day_number(date) >= next) {
+                current = tamil_almanac_date(date, place);
+                next = next_start(current);
+            } else {
+                current.day += 1;
+            }
+        }
+        run.tamil.push_back(current);
+    }
+}
+
+}  // namespace
+
+std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const AlmanacPlace& where) {
+    Run run;
+    run.where = where;
+    const TamilAlmanacPlace place{where.zone_minutes, where.place, where.ayanamsa, where.sunrise};
+    const CalendarTime last = date_after(first, count - 1);
+    // Three days either side decide the limbs near the ends; a star festival
+    // of the Tamil months at the ends needs those months whole.
+    std::int32_t from = day_number(first) - 3;
+    std::int32_t to = day_number(last) + 3;
+    for (const CalendarTime end : {first, last}) {
+        const TamilAlmanacDate t = tamil_almanac_date(end, place);
+        bool star_month = false;
+        for (const FestivalRule& rule : festival_rules)
+            star_month = star_month || (rule.kind == FestivalKind::nakshatra && rule.month == t.month);
+        if (!star_month) continue;
+        from = std::min(from, day_number(t.month_start) - 2);
+        to = std::max(to, day_number(t.month_start) + 34);
+    }
+    run.first_day = from - 1;
+    const CalendarTime first_date = date_after(first, run.first_day - day_number(first));
+    for (std::int32_t d = run.first_day; d <= to + 1; ++d) {
+        Sky sky;
+        sky.date = date_after(first_date, d - run.first_day);
+        sky.solar = solar_day(sky.date, where.zone_minutes, where.place, where.sunrise);
+        const std::int64_t midnight = local_midnight(sky.date, where.zone_minutes);
+        sky.span_start = sky.solar.sunrise ? *sky.solar.sunrise : midnight;
+        sky.span_end = sky.solar.sunrise && sky.solar.next_sunrise ? *sky.solar.next_sunrise
+                                                                    : midnight + day_seconds;
+        run.dates.push_back(sky);
+    }
+    const std::int64_t span_from = run.dates.front().span_start - day_seconds;
+    const std::int64_t span_to = run.dates.back().span_end + day_seconds;
+    run.thithis = limb_spans(Limb::thithi, where.ayanamsa, span_from, span_to);
+    run.nakshatras = limb_spans(Limb::nakshatra, where.ayanamsa, span_from, span_to);
+    run.lunations = lunations_between(span_from, span_to, where.ayanamsa);
+    tamil_dates(run);
+    run.festivals.assign(run.dates.size(), {});
+    thithi_festivals(run);
+    star_festivals(run);
+    solar_and_derived_festivals(run);
+
+    std::vector<AlmanacDay> days;
+    const int offset = day_number(first) - run.first_day;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(offset + k);
+        const Sky& sky = run.dates[i];
+        AlmanacDay day;
+        day.date = sky.date;
+        day.solar = sky.solar;
+        day.span_start = sky.span_start;
+        day.tamil = run.tamil[i];
+        const LimbSpan* t = limb_span_at(run.thithis, sky.span_start);
+        const LimbSpan* n = limb_span_at(run.nakshatras, sky.span_start);
+        day.thithi = t ? t->number : 1;
+        day.nakshatra = n ? n->number : 1;
+        if (const Lunation* l = lunation_at(run, sky.span_start)) day.lunar = lunar_month_of(*l, day.thithi);
+        day.festivals = run.festivals[i];
+        std::sort(day.festivals.begin(), day.festivals.end());
+        day.festivals.erase(std::unique(day.festivals.begin(), day.festivals.end()), day.festivals.end());
+        days.push_back(day);
+    }
+    return days;
+}
+
+}  // namespace velor

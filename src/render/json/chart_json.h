@@ -1,0 +1,27 @@
+#pragma once
+#include "horoscope/horoscope.h"
+#include "json/json_text.h"
+#include "request/chart_request.h"
+
+namespace velor {
+
+// A body's "pada" (1 to 4 of its nakshatra), "speed_degrees_per_day",
+// "retrograde" and "combust" members, from the record.
+void append_body_motion_json(JsonMembers& body, const Horoscope& horoscope, int slot);
+
+// "panchang": the almanac at the birth instant (birth_panchang, in the
+// zodiac birth_panchang_zodiac gives), {thithi: {number, name, paksham},
+// nakshatra: {number, name, pada}, yoga: {number, name}, karana: {number,
+// name}, vara: {number (0 Sunday), name}, sunrise, sunset}, the two times
+// local ISO text in the zone of the entries, or null.
+void append_birth_panchang_json(JsonMembers& m, const Horoscope& horoscope, int zone_minutes);
+
+// "vargas": for each chart of the list, in table order, "DN": {name, rule,
+// signs: {BODY_CODE: 1 to 12}} with the bodies in report order.
+void append_vargas_json(JsonMembers& m, const Horoscope& horoscope, const VargaList& list);
+
+// "conventions": the node, the orbs of combustion, the divisional charts'
+// school and the panchang's zodiac, in words.
+void append_conventions_json(JsonMembers& m, const Horoscope& horoscope);
+
+}  // namespace velor
