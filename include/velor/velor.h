@@ -22,11 +22,15 @@
 #include "calendar/tamil.h"
 
 // time zones and their history
+#include "zones/posix_rule.h"
+#include "zones/tzif_footer.h"
 #include "zones/zone_choice.h"
+#include "zones/zone_history.h"
 #include "zones/zone_readings.h"
 
 // the Sun, the Moon and the planets
 #include "ephemeris/body_position.h"
+#include "ephemeris/delta_t.h"
 #include "ephemeris/inner_perturbations.h"
 #include "ephemeris/jovian_arguments.h"
 #include "ephemeris/jovian_series.h"
@@ -43,6 +47,7 @@
 // the zodiac: ayanamsas, lagnam, thithi, the observer
 #include "reckoning/ayanamsa.h"
 #include "reckoning/ayanamsa_choice.h"
+#include "reckoning/body_names.h"
 #include "reckoning/lagnam.h"
 #include "reckoning/observer.h"
 #include "reckoning/sign_names.h"

@@ -251,10 +251,12 @@ TEST(CommandLineOptions, TheSvgOptions) {
 }
 
 TEST(CommandLineOptions, VersionIsTheBannersVersion) {
+    // "velor 1.01 (release 2.0.0)": the banner's version, then the release.
     const std::string version = program_version();
     ASSERT_EQ(version.substr(0, 6), "velor ");
-    EXPECT_EQ(std::string(banner_line.substr(0, version.size() + 1)),
-              "VELOR " + version.substr(6) + " ");
+    const std::string title = version.substr(0, version.find(" (release "));
+    ASSERT_NE(title.size(), version.size()) << version;
+    EXPECT_EQ(std::string(banner_line.substr(0, title.size() + 1)), "VELOR " + title.substr(6) + " ");
 }
 
 TEST(CommandLineOptions, EveryBadArgumentIsOneLineNamingTheOptionAndTheForm) {

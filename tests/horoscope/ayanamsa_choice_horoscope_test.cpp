@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "ephemeris/moon.h"
 #include "ephemeris/nutation.h"
+#include "ephemeris/sun.h"
 #include "horoscope/horoscope.h"
 
 namespace velor {
@@ -27,11 +29,13 @@ TEST(HoroscopeAyanamsa, VelorByDefaultAndByName) {
 TEST(HoroscopeAyanamsa, EveryBodyFollowsTheChoice) {
     const AyanamsaChoice lahiri = lahiri_ayanamsa();
     const Horoscope h = compute_horoscope(instant, chennai, lahiri);
-    const double a = ayanamsa_radians(lahiri, instant);
+    // The ayanamsa and the nutation of the theory's instant, TT.
+    const DayTime tt = theory_instant(lahiri, instant);
+    const double a = ayanamsa_radians(lahiri, tt);
     EXPECT_EQ(h.ayanamsa, a);
     EXPECT_NEAR(a * 57.2957795, 23.729596616, 1e-5) << "the reference table's Lahiri, ayanamsa.csv";
     for (std::size_t slot = 0; slot < 10; ++slot) {
-        const double nutation_part = slot == slot_moon ? nutation(instant).longitude : 0.0;
+        const double nutation_part = slot == slot_moon ? nutation(tt).longitude : 0.0;
         EXPECT_DOUBLE_EQ(h.sidereal[slot].longitude,
                          h.tropical[slot].longitude - (a + nutation_part))
             << slot;
@@ -40,6 +44,30 @@ TEST(HoroscopeAyanamsa, EveryBodyFollowsTheChoice) {
     const Horoscope tropical = compute_horoscope(instant, chennai, *parse_ayanamsa("tropical"));
     for (std::size_t slot = 0; slot < 10; ++slot)
         EXPECT_EQ(tropical.sidereal[slot].longitude, tropical.tropical[slot].longitude) << slot;
+}
+
+// The modern zodiacs read the theory at TT = UT + Delta T and see the
+// aberrated Sun; the Lagnam stays on UT; velor reads the theory at UT with
+// the geometric Sun, as its page always has.
+TEST(HoroscopeAyanamsa, TheModernZodiacsReadTheTheoryAtTerrestrialTime) {
+    const Horoscope lahiri = compute_horoscope(instant, chennai, lahiri_ayanamsa());
+    const Horoscope own = compute_horoscope(instant, chennai);
+    // 1990: Espenak and Meeus give 56.9 s (observed 56.9).
+    EXPECT_EQ(lahiri.delta_t_seconds, 57);
+    EXPECT_EQ(own.delta_t_seconds, 0);
+    const DayTime tt{instant.day, instant.seconds + 57};
+    EXPECT_EQ(lahiri.moon.longitude, moon_position(tt).longitude);
+    EXPECT_EQ(lahiri.sun.longitude, sun_position(tt).longitude + deg_to_rad(aberration_arcsec / 3600.0));
+    EXPECT_EQ(lahiri.tropical[slot_lagnam].longitude, own.tropical[slot_lagnam].longitude);
+    EXPECT_EQ(own.moon.longitude, moon_position(instant).longitude);
+    EXPECT_EQ(own.sun.longitude, sun_position(instant).longitude);
+    // The Moon moves about 0.55 arc second a second: 57 s is half an arc minute.
+    const double moved = (lahiri.moon.longitude - own.moon.longitude) * 57.2957795 * 3600.0;
+    EXPECT_NEAR(moved, 57 * 0.55, 12.0) << "arc seconds";
+    // The lunations are told in UT: the same new moon, 57 s earlier than in TT.
+    EXPECT_NEAR(static_cast<double>(lahiri.n1.day - own.n1.day) * 86400 + lahiri.n1.seconds -
+                    own.n1.seconds,
+                -57.0, 0.5);
 }
 
 }  // namespace

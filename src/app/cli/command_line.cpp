@@ -16,8 +16,8 @@
 #include "cli/usage.h"
 #include "dialogue/main_flow.h"
 
-#ifndef VELOR_VERSION
-#error "VELOR_VERSION is set by the build"
+#if !defined(VELOR_VERSION) || !defined(VELOR_RELEASE)
+#error "VELOR_VERSION and VELOR_RELEASE are set by the build"
 #endif
 
 namespace velor {
@@ -157,7 +157,7 @@ bool command_word(std::string_view word) {
 
 }  // namespace
 
-const char* program_version() { return "velor " VELOR_VERSION; }
+const char* program_version() { return "velor " VELOR_VERSION " (release " VELOR_RELEASE ")"; }
 
 int run_command_line(int argc, char** argv) {
     if (argc > 1 && command_word(argv[1])) {

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <utility>
 
-#include "cli/options.h"
 #include "cli/stop_signals.h"
 
 namespace velor {
@@ -124,22 +123,6 @@ void OutputFile::discard() {
     unlink(temporary_.c_str());
     temporary_.clear();
     whole_output_ends();
-}
-
-namespace {
-
-bool told(const char* path, const std::string& problem) {
-    if (problem.empty()) return true;
-    std::fprintf(stderr, "velor: --svg %s: %s\n", quoted(path).c_str(), problem.c_str());
-    return false;
-}
-
-}  // namespace
-
-bool svg_file_opened(const char* path, OutputFile& file) { return told(path, file.open(path)); }
-
-bool svg_file_finished(const char* path, OutputFile& file, std::string_view document) {
-    return told(path, file.finish(document));
 }
 
 std::string write_svg_file(const std::string& path, std::string_view document) {

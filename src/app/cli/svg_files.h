@@ -48,14 +48,6 @@ private:
     int fd_ = -1;
 };
 
-// --svg FILE: opens the OutputFile for the path; false, after the one line
-// "velor: --svg 'FILE': why" on standard error, when it cannot.
-bool svg_file_opened(const char* path, OutputFile& file);
-
-// --svg FILE: finishes the opened file with the document; false, after the
-// one line on standard error, when it cannot be written whole.
-bool svg_file_finished(const char* path, OutputFile& file, std::string_view document);
-
 // Writes the document to a file as OutputFile does, open() then finish().
 // Empty when written whole, else why not.
 std::string write_svg_file(const std::string& path, std::string_view document);

@@ -34,10 +34,12 @@ int limb_parts(Limb limb) {
 double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
     switch (limb) {
         case Limb::thithi:
-        case Limb::karana:
+        case Limb::karana: {
             // Both on the mean equinox: the Moon's nutation taken back out.
-            return (moon_position(t).longitude - nutation(t).longitude) -
-                   aberrated_sun_longitude(t);
+            const DayTime theory = theory_instant(choice, t);
+            return (moon_position(theory).longitude - nutation(theory).longitude) -
+                   aberrated_sun_longitude(theory);
+        }
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);
         case Limb::yoga: return sun_sidereal_longitude(choice, t) + moon_sidereal_longitude(choice, t);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
+#include "calendar/instant_seconds.h"
+#include "ephemeris/delta_t.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/nutation.h"
 #include "reckoning/ayanamsa.h"
@@ -145,6 +148,15 @@ std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text) {
 AyanamsaChoice velor_ayanamsa() { return named(named_models[0]); }
 AyanamsaChoice lahiri_ayanamsa() { return named(named_models[1]); }
 
+std::int64_t theory_lead_seconds(const AyanamsaChoice& choice, DayTime ut) {
+    if (choice.model == AyanamsaModel::velor) return 0;
+    return std::llround(delta_t_seconds(ut));
+}
+
+DayTime theory_instant(const AyanamsaChoice& choice, DayTime ut) {
+    return day_time_of(seconds_of(ut) + theory_lead_seconds(choice, ut));
+}
+
 double general_precession_arcsec(double t) {
     // The terms in the order of the standard's own formula.
     const double t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
@@ -173,7 +185,8 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
     }
 }
 
-double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime t) {
+double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
+    const DayTime t = theory_instant(choice, ut);
     return sidereal_from_true_equinox(choice, t, moon_position(t).longitude);
 }
 

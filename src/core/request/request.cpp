@@ -50,13 +50,18 @@ Horoscope cast_record(const HoroscopeRequest& request) {
                              request.ayanamsa);
 }
 
+AyanamsaChoice almanac_ayanamsa(const AyanamsaChoice& horoscope_choice) {
+    return horoscope_choice.model == AyanamsaModel::velor ? lahiri_ayanamsa() : horoscope_choice;
+}
+
 TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request) {
     CalendarTime local = request.local;
     local.weekday = 0;
     // A day past the month's end, which the entries admit, counts on.
     const CalendarTime date = day_time_to_gregorian(date_to_day_time(local));
     return tamil_almanac_date(date, TamilAlmanacPlace{request.zone_minutes, request_place(request),
-                                                      request.ayanamsa, request.sunset});
+                                                      almanac_ayanamsa(request.ayanamsa),
+                                                      request.sunset});
 }
 
 }  // namespace velor

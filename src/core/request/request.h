@@ -56,8 +56,13 @@ Observer request_place(const HoroscopeRequest& request);
 // record: the same instant and place as the page's run is cast for.
 Horoscope cast_record(const HoroscopeRequest& request);
 
+// The zodiac of a horoscope's almanac Tamil date: Lahiri, the almanacs' own,
+// when the horoscope is cast in the program's own zodiac (whose page already
+// carries the program's own Tamil date), else the horoscope's zodiac.
+AyanamsaChoice almanac_ayanamsa(const AyanamsaChoice& horoscope_choice);
+
 // The almanac Tamil date of the request's local civil date at its place, in
-// its zodiac, with its sunset.
+// almanac_ayanamsa of its zodiac, with its sunset.
 TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request);
 
 }  // namespace velor

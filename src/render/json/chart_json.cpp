@@ -28,12 +28,6 @@ void runtime_key(JsonMembers& m, std::string_view name) {
     m.out.push_back(':');
 }
 
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
-    return view;
-}
-
 void numbered(JsonMembers& m, JsonName name, int number, std::string_view text) {
     m.key(name);
     m.out.push_back('{');
@@ -81,7 +75,7 @@ void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_min
     {
         JsonMembers n{b.out};
         n.integer("number", p.nakshatra);
-        n.text("name", trimmed(nakshatra_name(p.nakshatra - 1)));
+        n.text("name", nakshatra_spelling(p.nakshatra - 1));
         n.integer("pada", p.pada);
     }
     b.out.push_back('}');

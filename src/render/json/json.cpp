@@ -13,7 +13,7 @@
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"
-#include "report/report_page.h"
+#include "reckoning/body_names.h"
 
 namespace velor {
 namespace {
@@ -21,14 +21,6 @@ namespace {
 const char* name_at(std::span<const char* const> names, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return "";
     return names[static_cast<std::size_t>(index)];
-}
-
-// The label of a body line without the colon and blanks that pad it to its
-// column.
-std::string_view label_text(const char* label) {
-    std::string_view text(label);
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.remove_suffix(1);
-    return text;
 }
 
 // Year, month, day, hour, minute and second of entries.
@@ -66,7 +58,7 @@ void append_date(JsonMembers& m, JsonName name, CalendarTime t,
     m.out.push_back('}');
 }
 
-void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
+void append_body(JsonOut& out, const BodyName& label, const Horoscope& h) {
     const auto slot = static_cast<std::size_t>(label.slot);
     const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
@@ -74,15 +66,15 @@ void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     out.push_back('{');
     JsonMembers b{out};
     b.text("code", body_codes[slot]);
-    b.text("label", label_text(label.text));
+    b.text("label", label.label);
     b.number("tropical_degrees", body_line_degrees(h.tropical[slot].longitude));
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
     b.text("tamil_sign", tamil_sign_name(sign.index));
-    b.text("english_sign", english_sign_name(sign.index));
+    b.text("english_sign", english_sign_spelling(sign.index));
     b.integer("sign_percent", sign.percent);
     b.integer("nakshatra_index", nakshatra.index);
-    b.text("nakshatra", nakshatra_name(nakshatra.index));
+    b.text("nakshatra", nakshatra_spelling(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     append_body_motion_json(b, h, label.slot);
@@ -151,7 +143,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
     append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
                 name_at(year_names, h.year_name_index));
-    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice));
 
     m.key("thithi");
     out.push_back('{');
@@ -166,11 +158,12 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     append_birth_panchang_json(m, h, request.zone_minutes);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
+    m.integer("delta_t_seconds", h.delta_t_seconds);
 
     m.key("bodies");
     out.push_back('[');
     bool first = true;
-    for (const BodyLabel& label : body_labels) {
+    for (const BodyName& label : listed_bodies) {
         if (!first) out.push_back(',');
         first = false;
         append_body(out, label, h);

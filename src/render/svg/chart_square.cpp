@@ -43,11 +43,11 @@ TextStack caption(int sign, bool numbered, English english, double size) {
     if (numbered) item.spans.push_back({std::to_string(sign + 1) + " ", true, lagnam_colour});
     item.spans.push_back({tamil_sign_name(sign), true, caption_colour});
     if (english == English::beside)
-        item.spans.push_back({std::string(" ") + english_sign_name(sign), false, caption_colour});
+        item.spans.push_back({std::string(" ") + english_sign_spelling(sign), false, caption_colour});
     item.attributes = "class=\"sign-name\"";
     TextStack head{{item}};
     if (english == English::below) {
-        head.push_back({TextItem{{Span{english_sign_name(sign), false, caption_colour}},
+        head.push_back({TextItem{{Span{english_sign_spelling(sign), false, caption_colour}},
                                  size - 1.0, "class=\"sign-name-english\""}});
     }
     return head;

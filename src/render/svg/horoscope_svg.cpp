@@ -55,13 +55,6 @@ const char* name_at(const std::array<const char*, N>& names, int index) {
     return name_at(names.data(), N, index);
 }
 
-// Without the blanks some names of the tables carry at their end.
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    const std::size_t end = view.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1);
-}
-
 std::string formatted(const char* format, auto... values) {
     char text[160];
     std::snprintf(text, sizeof text, format, values...);
@@ -208,10 +201,10 @@ void append_body_table(std::string& out, const Horoscope& h, double top) {
         const std::array<std::string, 8> cells = {
             std::string(chart_body_code(slot)) + "  " + name_at(body_names, slot),
             longitude_text(body_line_degrees(sidereal)),
-            std::string(tamil_sign_name(sign)) + " (" + english_sign_name(sign) + ")",
-            std::string(trimmed(nakshatra_name(nakshatra.index))),
+            std::string(tamil_sign_name(sign)) + " (" + english_sign_spelling(sign) + ")",
+            std::string(nakshatra_spelling(nakshatra.index)),
             std::to_string(nakshatra.percent / 25 + 1),
-            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_name(navaamsam) + ")",
+            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_spelling(navaamsam) + ")",
             formatted("%.3f", motion.speed_degrees_per_day), motion_marks(slot, motion)};
         out += std::string("<g class=\"body-row\" data-body=\"") + chart_body_code(slot) +
                "\" data-sign=\"" + std::to_string(sign) + "\" data-navaamsam-sign=\"" +
@@ -244,7 +237,7 @@ void append_facts(std::string& out, const Horoscope& h, const SvgHeading& headin
     const std::string limbs =
         std::string("thithi ") + thithi_name(p.thithi) + " (" + std::to_string(p.thithi) + ", " +
         name_at(paksha_names, p.paksha_index) + ")  \xC2\xB7  nakshatra " +
-        std::string(trimmed(nakshatra_name(p.nakshatra - 1))) + " pada " +
+        std::string(nakshatra_spelling(p.nakshatra - 1)) + " pada " +
         std::to_string(p.pada) + "  \xC2\xB7  yoga " + name_at(yoga_names, p.yoga - 1) +
         "  \xC2\xB7  karana " + karana_name(p.karana);
     fact_line(out, top + 26.0, "Panchang:", limbs, "panchang");
