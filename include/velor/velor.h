@@ -96,6 +96,16 @@
 #include "festivals/lunar_month.h"
 #include "festivals/moon_rise.h"
 
+// marriage matching: poruthams, Ashtakoota, Chevvai dosham
+#include "matching/birth_star.h"
+#include "matching/chevvai.h"
+#include "matching/match.h"
+#include "matching/match_names.h"
+#include "matching/match_reading.h"
+#include "matching/match_table.h"
+#include "matching/match_tables.h"
+#include "matching/star_entry.h"
+
 // velor::render
 
 // the 60 x 80 page, the printer stream and the dasa table
@@ -120,6 +130,7 @@
 #include "svg/chart_contents.h"
 #include "svg/chart_square.h"
 #include "svg/horoscope_svg.h"
+#include "svg/match_svg.h"
 #include "svg/north_chart.h"
 #include "svg/request_svg.h"
 #include "svg/south_chart.h"
@@ -135,9 +146,11 @@
 #include "json/json.h"
 #include "json/json_number.h"
 #include "json/json_text.h"
+#include "json/match_json.h"
 
 // text outputs
 #include "text/calendar_text.h"
+#include "text/match_text.h"
 
 // iCalendar files
 #include "ics/calendar_ics.h"

@@ -6,19 +6,17 @@
 #include <span>
 #include <string>
 
-#include "cli/arguments.h"
-#include "cli/batch_command.h"
+#include "commands/arguments.h"
+#include "commands/batch_command.h"
 #include "cli/commands.h"
-#include "cli/horoscope_command.h"
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/version.h"
+#include "commands/horoscope_command.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
 #include "cli/settings.h"
 #include "cli/usage.h"
 #include "dialogue/main_flow.h"
 
-#if !defined(VELOR_VERSION) || !defined(VELOR_RELEASE)
-#error "VELOR_VERSION and VELOR_RELEASE are set by the build"
-#endif
 
 namespace velor {
 namespace {
@@ -157,7 +155,6 @@ bool command_word(std::string_view word) {
 
 }  // namespace
 
-const char* program_version() { return "velor " VELOR_VERSION " (release " VELOR_RELEASE ")"; }
 
 int run_command_line(int argc, char** argv) {
     if (argc > 1 && command_word(argv[1])) {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
 
 namespace velor {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 
 namespace velor {
 
