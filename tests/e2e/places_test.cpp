@@ -168,6 +168,47 @@ TEST(Places, ThePlacesCommandListsTheMatchesBestFirst) {
               "\"longitude\":-121.12949,\"zone\":\"America/Los_Angeles\",\"geonames_id\":5738690}]\n");
 }
 
+TEST(Places, APrefixListsThePlacesWhoseNamesStartWithIt) {
+    // GeoNames ids and populations as the atlas holds them: Chennai 1264527
+    // (4,681,087), Chennevières-sur-Marne 3025509, Chennimalai 1274422;
+    // Madurai 1264521, Madurāntakam 1264520.
+    const ProgramRun text = run_velor_with({"places", "Chenn", "--prefix"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out,
+              "Chennai, Tamil Nadu, IN; population 4681087; 13.08784, 80.27847; Asia/Kolkata; "
+              "write 'Chennai'\n"
+              "Chennevières-sur-Marne, Île-de-France, FR; population 18314; 48.79702, 2.54046; "
+              "Europe/Paris; write 'Chennevières-sur-Marne'\n"
+              "Chennimalai, Tamil Nadu, IN; population 16268; 11.16378, 77.60388; Asia/Kolkata; "
+              "write 'Chennimalai'\n");
+    // The JSON in the form of a whole name's: Madurai's object is the one
+    // velor places Madurai gives.
+    const ProgramRun json = run_velor_with({"places", "--prefix", "--text", "MĀDU", "--format", "json"});
+    const ProgramRun madurai = run_velor_with({"places", "Madurai", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(madurai.status, 0) << madurai.err;
+    const std::string object = madurai.out.substr(1, madurai.out.size() - 3);  // without [ ]\n
+    EXPECT_EQ(json.out.rfind("[" + object + ",{\"name\":\"Madurāntakam\"", 0), 0u) << json.out;
+    EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
+    std::size_t objects = 0;
+    for (std::size_t at = json.out.find("\"geonames_id\""); at != std::string::npos;
+         at = json.out.find("\"geonames_id\"", at + 1))
+        ++objects;
+    EXPECT_EQ(objects, 10u) << json.out;
+    // No name starts so: exit 2, the closest names as for an unknown name.
+    const ProgramRun none = run_velor_with({"places", "Chenaix", "--prefix"});
+    const ProgramRun unknown = run_velor_with({"places", "Chenaix"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, unknown.err);
+    EXPECT_NE(none.err.find("\n  Chennai, Tamil Nadu, IN; population 4681087;"), std::string::npos)
+        << none.err;
+    const ProgramRun valued = run_velor_with({"places", "Chenn", "--prefix=yes"});
+    EXPECT_EQ(valued.status, 2);
+    EXPECT_EQ(valued.out, "");
+}
+
 TEST(Places, BatchLinesTakeAPlaceInTheOrderTheHeaderNames) {
     const std::string input =
         "place,date,time,name\n"

@@ -154,8 +154,29 @@ TEST_F(Serve, PlacesAnswersTheBytesOfThePlacesCommand) {
                                  0),
               0u)
         << unknown.body;
+    // prefix, the flag: the places of a name's start, as velor places TEXT
+    // --prefix; none is 400 with the closest names.
+    struct Start {
+        const char* target;
+        const char* text;
+    } starts[] = {{"/api/v1/places?q=Chenn&prefix", "Chenn"},
+                  {"/api/v1/places?prefix=&q=M%C4%81du", "M\xC4\x81" "du"}};
+    for (const Start& start : starts) {
+        const Response response = get(server_.port, start.target);
+        const ProgramRun run = run_velor_with({"places", start.text, "--prefix", "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(response.status, 200) << start.target << "\n" << response.body;
+        EXPECT_EQ(response.body, run.out) << start.target;
+    }
+    const Response no_start = get(server_.port, "/api/v1/places?q=Chenaix&prefix");
+    EXPECT_EQ(no_start.status, 400);
+    EXPECT_EQ(no_start.body.rfind("{\"error\": \"places 'Chenaix': no place of that name in the "
+                                  "atlas; the closest names:\\u000a  ",
+                                  0),
+              0u)
+        << no_start.body;
     for (const char* target : {"/api/v1/places", "/api/v1/places?text=Chennai",
-                               "/api/v1/places?q=Chennai&format=text"}) {
+                               "/api/v1/places?q=Chennai&format=text", "/api/v1/places?q=Chenn&prefix=1"}) {
         const Response refused = get(server_.port, target);
         EXPECT_EQ(refused.status, 400) << target << "\n" << refused.body;
         EXPECT_EQ(refused.body.rfind("{\"error\": ", 0), 0u) << refused.body;

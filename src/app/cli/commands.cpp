@@ -50,8 +50,8 @@ constexpr CommandSpec commands[] = {
      "--table --girl-star STAR [--format text|json]",
      "porutham: a girl's and a boy's stars or births matched", {},
      run_match, nullptr},
-    {"places", for_places, "TEXT [--format text|json]",
-     "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
+    {"places", for_places, "TEXT [--prefix] [--format text|json]",
+     "the atlas's places of a name or its start, the most populous first", "text", run_places, nullptr},
 };
 
 }  // namespace

@@ -100,6 +100,11 @@ constexpr OptionSpec options[] = {
      "with places, the name to look up (or the text after\n"
      "places): NAME, NAME, COUNTRY-CODE or NAME, DIVISION",
      false, false},
+    {"prefix", "", "", for_places,
+     "with places, the places with a name that starts with\n"
+     "TEXT (accents and case ignored), the 10 most populous\n"
+     "first, as a place field's list offers them",
+     false, false},
     {"help", "", "", for_every, "show this help", false, true},
     {"no-config", "", "", for_every,
      "read no settings file (see velor config)", false, false},

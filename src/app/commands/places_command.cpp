@@ -46,7 +46,9 @@ CommandOutput run_places(const OptionValues& options) {
         }
     }
     const Atlas atlas = built_in_atlas();
-    const PlaceMatches matches = find_places(atlas, *text);
+    const bool prefix_wanted = has_option(options, "prefix");
+    const PlaceMatches matches =
+        prefix_wanted ? find_places_by_prefix(atlas, *text) : find_places(atlas, *text);
     const std::string prefix = "velor: places " + quoted(*text) + ": ";
     if (!matches.problem.empty()) return usage_error(prefix.substr(7) + matches.problem);
     if (matches.places.empty()) {
