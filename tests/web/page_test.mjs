@@ -1,7 +1,8 @@
 // The page of velor serve in a real browser: Debian's chromium driven by
-// playwright-core. Picks a place typed in part from the list, casts a birth, finds the JSON's bodies in the chart's
-// squares, switches to North and to Tamil, opens the panchangam, matches two
-// births and reloads the chart from its address, at a phone's width.
+// playwright-core. Picks a place typed in part from the list, casts a birth,
+// finds the JSON's bodies in the chart's squares, switches to North and to
+// Tamil, opens the panchangam, matches two births and reloads the chart from
+// its address, at a phone's width.
 // Usage: node tests/web/page_test.mjs VELOR_BINARY
 // Exits 77 (skipped) with a message where no browser can start.
 import { spawn } from "node:child_process";
