@@ -222,18 +222,25 @@ def calendar(period, format="json", **options):
     return _json.loads(text) if format == "json" else text
 
 
-def places(text):
+def places(text, prefix=False):
     """The atlas's places of a name, the most populous first:
     ``json.loads`` of ``velor places TEXT --format json``, a list of dicts
     with name, ascii_name, division, country, population, latitude,
     longitude, zone and geonames_id. TEXT is NAME, NAME, COUNTRY-CODE or
-    NAME, DIVISION (accents and case ignored). An unknown name raises
-    :class:`velor.Error` naming the closest ones.
+    NAME, DIVISION (accents and case ignored). With ``prefix=True`` (``velor
+    places TEXT --prefix``) the places whose names start with TEXT, the 10
+    most populous. An unknown name (or start) raises :class:`velor.Error`
+    naming the closest ones.
 
     >>> velor.places("Madras")[0]["geonames_id"]
     1264527
+    >>> velor.places("Chenn", prefix=True)[0]["name"]
+    'Chennai'
     """
-    return _json.loads(_run("places", {"text": _text("text", text), "format": "json"}))
+    if not isinstance(prefix, bool):
+        raise TypeError(f"prefix: True or False, not {type(prefix).__name__}")
+    return _json.loads(_run("places", {"text": _text("text", text), "prefix": prefix,
+                                       "format": "json"}))
 
 
 def _chunks(iterable, size):
