@@ -36,7 +36,7 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
         case Limb::thithi:
         case Limb::karana:
             // Both on the mean equinox: the Moon's nutation taken back out.
-            return (moon_position(t).longitude - nutation(t).longitude) -
+            return (moon_longitude(t) - nutation_in_longitude(t)) -
                    aberrated_sun_longitude(t);
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);

@@ -19,6 +19,10 @@ BodyPosition moon_position(DayTime t);
 // does not use it: every other field is moon_position's.
 BodyPosition moon_position_without_parallax(DayTime t);
 
+// moon_position's longitude alone, to the last bit, without the latitude
+// and parallax series: for the searches that follow the Moon's longitude.
+double moon_longitude(DayTime t);
+
 // Longitude of the mean ascending node, in (-pi, pi]: no long-period
 // correction, no nutation, and not brought into [0, 2pi).
 double moon_mean_node(DayTime t);

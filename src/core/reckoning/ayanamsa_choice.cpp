@@ -148,7 +148,7 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 }
 
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime t) {
-    return sidereal_from_true_equinox(choice, t, moon_position(t).longitude);
+    return sidereal_from_true_equinox(choice, t, moon_longitude(t));
 }
 
 }  // namespace velor
