@@ -55,7 +55,7 @@ struct Run {
 std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
     Sky& d = run.dates[static_cast<std::size_t>(i)];
     if (moment == DecidingMoment::moonrise) {
-        if (!d.moonrise) d.moonrise = moon_rise_set(d.span_start, d.span_end, run.where.place).rise;
+        if (!d.moonrise) d.moonrise = first_moonrise(d.span_start, d.span_end, run.where.place);
         if (!*d.moonrise) return std::nullopt;
         return TimeSpan{**d.moonrise, **d.moonrise + 1};
     }

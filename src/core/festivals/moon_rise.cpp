@@ -55,17 +55,57 @@ double moon_upper_limb_height(DayTime t, Observer place) {
     return altitude + refraction_arcmin / 60.0 * radians_per_degree + semidiameter;
 }
 
-MoonRiseSet moon_rise_set(std::int64_t from, std::int64_t to, Observer place) {
+namespace {
+
+// The upper limb's side of the horizon at the 20-minute samples of a span,
+// each sample told from the last height computed where that height lies
+// farther from the horizon than the height can move in between: every
+// sample's side is the one a computed height would give, at a fraction of
+// the cost. The topocentric altitude moves at most at the sky's turn times
+// the cosine of the latitude (7.2921e-5 radians a second at most: the
+// Moon's hour angle turns slower than the stars'), plus the Moon's own
+// motion (under 3e-6 radians a second) and the change of its parallax as
+// the observer turns (under 1.3e-6); 1e-5 more is allowed.
+class LimbSides {
+public:
+    explicit LimbSides(Observer place)
+        : place_(place), reach_(7.2921e-5 * std::fabs(std::cos(place.latitude)) + 1.0e-5) {}
+
+    bool above(std::int64_t s) {
+        if (known_ && std::fabs(height_) > reach_ * static_cast<double>(std::llabs(s - at_)) * 1.01)
+            return height_ >= 0.0;
+        return measured(s) >= 0.0;
+    }
+
+    // The height itself, for the bisection of a change; any height computed
+    // tells the samples after it.
+    double measured(std::int64_t s) {
+        height_ = moon_upper_limb_height(day_time_of(s), place_);
+        at_ = s;
+        known_ = true;
+        return height_;
+    }
+
+private:
+    Observer place_;
+    double reach_;  // radians a second
+    bool known_ = false;
+    std::int64_t at_ = 0;
+    double height_ = 0.0;
+};
+
+// The sampling of moon_rise_set, stopping once `done` holds of the result.
+template <class Done>
+MoonRiseSet sampled_rise_set(std::int64_t from, std::int64_t to, Observer place, Done done) {
     MoonRiseSet result;
     if (to <= from) return result;
-    const auto above = [&](std::int64_t s) {
-        return moon_upper_limb_height(day_time_of(s), place) >= 0.0;
-    };
+    LimbSides sides(place);
+    const auto above = [&](std::int64_t s) { return sides.measured(s) >= 0.0; };
     std::int64_t before = from - 1;
-    bool was_above = above(before);
-    while (before < to - 1 && !(result.rise && result.set)) {
+    bool was_above = sides.above(before);
+    while (before < to - 1 && !done(result)) {
         const std::int64_t after = std::min(before + sample_seconds, to - 1);
-        const bool is_above = above(after);
+        const bool is_above = sides.above(after);
         if (is_above != was_above) {
             const std::int64_t change = first_second_reached(
                 before, after, [&](std::int64_t s) { return above(s) == is_above; });
@@ -76,6 +116,18 @@ MoonRiseSet moon_rise_set(std::int64_t from, std::int64_t to, Observer place) {
         was_above = is_above;
     }
     return result;
+}
+
+}  // namespace
+
+MoonRiseSet moon_rise_set(std::int64_t from, std::int64_t to, Observer place) {
+    return sampled_rise_set(from, to, place,
+                            [](const MoonRiseSet& r) { return r.rise && r.set; });
+}
+
+std::optional<std::int64_t> first_moonrise(std::int64_t from, std::int64_t to, Observer place) {
+    return sampled_rise_set(from, to, place, [](const MoonRiseSet& r) { return r.rise.has_value(); })
+        .rise;
 }
 
 }  // namespace velor
