@@ -28,11 +28,22 @@ std::int32_t day_number(CalendarTime date) {
 // A date's sun and the spans the run's lists are read over.
 struct Sky {
     CalendarTime date{};
+    bool known = false;  // solar and the span filled in
     SolarDay solar{};
     std::int64_t span_start = 0;
     std::int64_t span_end = 0;
     std::optional<std::optional<std::int64_t>> moonrise;  // found when first asked
 };
+
+// A date's sun and the span its limbs and moonrise are read over: sunrise
+// to the next sunrise, or local midnight to midnight.
+void fill_sky(Sky& d, const SolarDay& solar, const AlmanacPlace& where) {
+    const std::int64_t midnight = local_midnight(d.date, where.zone_minutes);
+    d.solar = solar;
+    d.span_start = solar.sunrise ? *solar.sunrise : midnight;
+    d.span_end = solar.sunrise && solar.next_sunrise ? *solar.next_sunrise : midnight + day_seconds;
+    d.known = true;
+}
 
 // The dates of a run and the lists shared by all of them: dates[0] is the
 // day before the first date worked on, dates.back() the day after the last.
@@ -45,6 +56,13 @@ struct Run {
     std::vector<Lunation> lunations;
     std::vector<std::vector<int>> festivals;  // per date, rule indices
 
+    // Date i with its sun: found here for a date not yet worked out.
+    Sky& sky(int i) {
+        Sky& d = dates[static_cast<std::size_t>(i)];
+        if (!d.known) fill_sky(d, solar_day(d.date, where.zone_minutes, where.place, where.sunrise), where);
+        return d;
+    }
+
     int index_at(std::int64_t s) const {
         return day_number(local_date_at(s, where.zone_minutes)) - first_day;
     }
@@ -53,7 +71,7 @@ struct Run {
 
 // The deciding moment of date i as a span (an instant s as [s, s + 1)).
 std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
-    Sky& d = run.dates[static_cast<std::size_t>(i)];
+    Sky& d = run.sky(i);
     if (moment == DecidingMoment::moonrise) {
         if (!d.moonrise) d.moonrise = first_moonrise(d.span_start, d.span_end, run.where.place);
         if (!*d.moonrise) return std::nullopt;
@@ -73,7 +91,7 @@ std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
         case DecidingMoment::nishita: return at(fraction_of_span(ss, nsr, 1, 2));
         case DecidingMoment::arunodaya: {
             if (i == 0) return std::nullopt;
-            const SolarDay& before = run.dates[static_cast<std::size_t>(i - 1)].solar;
+            const SolarDay& before = run.sky(i - 1).solar;
             if (!before.sunset || *before.sunset >= sr) return std::nullopt;
             return at(sr - (fraction_of_span(*before.sunset, sr, 2, 15) - *before.sunset));
         }
@@ -238,15 +256,15 @@ void tamil_dates(Run& run) {
     }
 }
 
-}  // namespace
-
-std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const AlmanacPlace& where) {
+// The dates of a run for the dates asked for, without their sun: three
+// days either side decide the limbs near the ends; a star festival of the
+// Tamil months at the ends needs those months whole. With their Tamil
+// dates.
+Run run_of(CalendarTime first, int count, const AlmanacPlace& where) {
     Run run;
     run.where = where;
     const TamilAlmanacPlace place{where.zone_minutes, where.place, where.ayanamsa, where.sunrise};
     const CalendarTime last = date_after(first, count - 1);
-    // Three days either side decide the limbs near the ends; a star festival
-    // of the Tamil months at the ends needs those months whole.
     std::int32_t from = day_number(first) - 3;
     std::int32_t to = day_number(last) + 3;
     for (const CalendarTime end : {first, last}) {
@@ -263,45 +281,119 @@ std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const Almana
     for (std::int32_t d = run.first_day; d <= to + 1; ++d) {
         Sky sky;
         sky.date = date_after(first_date, d - run.first_day);
-        sky.solar = solar_day(sky.date, where.zone_minutes, where.place, where.sunrise);
-        const std::int64_t midnight = local_midnight(sky.date, where.zone_minutes);
-        sky.span_start = sky.solar.sunrise ? *sky.solar.sunrise : midnight;
-        sky.span_end = sky.solar.sunrise && sky.solar.next_sunrise ? *sky.solar.next_sunrise
-                                                                    : midnight + day_seconds;
         run.dates.push_back(sky);
     }
+    tamil_dates(run);
+    return run;
+}
+
+// The sun of dates low to high (indices), found as one run of dates.
+void fill_skies(Run& run, int low, int high) {
+    low = std::max(low, 0);
+    high = std::min(high, static_cast<int>(run.dates.size()) - 1);
+    if (high < low) return;
+    const std::vector<SolarDay> suns =
+        solar_days(run.dates[static_cast<std::size_t>(low)].date, high - low + 1,
+                   run.where.zone_minutes, run.where.place, run.where.sunrise);
+    for (int i = low; i <= high; ++i)
+        fill_sky(run.dates[static_cast<std::size_t>(i)], suns[static_cast<std::size_t>(i - low)],
+                 run.where);
+}
+
+void all_festivals(Run& run) {
+    run.festivals.assign(run.dates.size(), {});
+    thithi_festivals(run);
+    star_festivals(run);
+    solar_and_derived_festivals(run);
+}
+
+AlmanacDay day_of_run(Run& run, int i) {
+    const Sky& sky = run.sky(i);
+    AlmanacDay day;
+    day.date = sky.date;
+    day.solar = sky.solar;
+    day.span_start = sky.span_start;
+    day.tamil = run.tamil[static_cast<std::size_t>(i)];
+    const LimbSpan* t = limb_span_at(run.thithis, sky.span_start);
+    const LimbSpan* n = limb_span_at(run.nakshatras, sky.span_start);
+    day.thithi = t ? t->number : 1;
+    day.nakshatra = n ? n->number : 1;
+    if (const Lunation* l = lunation_at(run, sky.span_start)) day.lunar = lunar_month_of(*l, day.thithi);
+    day.festivals = run.festivals[static_cast<std::size_t>(i)];
+    std::sort(day.festivals.begin(), day.festivals.end());
+    day.festivals.erase(std::unique(day.festivals.begin(), day.festivals.end()), day.festivals.end());
+    return day;
+}
+
+// The spans of a list that may be kept on date i: decide looks from two
+// dates before a span's first to the one after its last.
+std::vector<LimbSpan> spans_deciding(const Run& run, const std::vector<LimbSpan>& spans, int i) {
+    std::vector<LimbSpan> kept;
+    for (const LimbSpan& span : spans)
+        if (run.index_at(span.start) - 2 <= i && i <= run.index_at(span.end) + 1) kept.push_back(span);
+    return kept;
+}
+
+// Whether date i is among the dates a Tamil month's star festival chooses
+// from (the rule of its own month), which needs the month's every
+// occurrence and Pournami day to settle.
+bool star_candidate(Run& run, int i) {
+    const int month = run.tamil[static_cast<std::size_t>(i)].month;
+    for (const FestivalRule& rule : festival_rules) {
+        if (rule.kind != FestivalKind::nakshatra || rule.month != month) continue;
+        for (const LimbSpan& span : run.nakshatras)
+            if (span.number == rule.limb && decide(run, span, rule.moment, rule.tie) == i) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const AlmanacPlace& where) {
+    Run run = run_of(first, count, where);
+    fill_skies(run, 0, static_cast<int>(run.dates.size()) - 1);
     const std::int64_t span_from = run.dates.front().span_start - day_seconds;
     const std::int64_t span_to = run.dates.back().span_end + day_seconds;
     run.thithis = limb_spans(Limb::thithi, where.ayanamsa, span_from, span_to);
     run.nakshatras = limb_spans(Limb::nakshatra, where.ayanamsa, span_from, span_to);
     run.lunations = lunations_between(span_from, span_to, where.ayanamsa);
-    tamil_dates(run);
-    run.festivals.assign(run.dates.size(), {});
-    thithi_festivals(run);
-    star_festivals(run);
-    solar_and_derived_festivals(run);
+    all_festivals(run);
 
     std::vector<AlmanacDay> days;
     const int offset = day_number(first) - run.first_day;
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(offset + k);
-        const Sky& sky = run.dates[i];
-        AlmanacDay day;
-        day.date = sky.date;
-        day.solar = sky.solar;
-        day.span_start = sky.span_start;
-        day.tamil = run.tamil[i];
-        const LimbSpan* t = limb_span_at(run.thithis, sky.span_start);
-        const LimbSpan* n = limb_span_at(run.nakshatras, sky.span_start);
-        day.thithi = t ? t->number : 1;
-        day.nakshatra = n ? n->number : 1;
-        if (const Lunation* l = lunation_at(run, sky.span_start)) day.lunar = lunar_month_of(*l, day.thithi);
-        day.festivals = run.festivals[i];
-        std::sort(day.festivals.begin(), day.festivals.end());
-        day.festivals.erase(std::unique(day.festivals.begin(), day.festivals.end()), day.festivals.end());
-        days.push_back(day);
-    }
+    for (int k = 0; k < count; ++k) days.push_back(day_of_run(run, offset + k));
     return days;
+}
+
+AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where) {
+    Run run = run_of(date, 1, where);
+    const int i = day_number(date) - run.first_day;
+    // The spans that may be kept on the date lie within a day of dates
+    // i - 1 to i + 2 (no limb lasts 27 hours); of those, only the ones decide
+    // may keep there are worked on, each over the very dates of the run.
+    const std::int64_t from = local_midnight(date_after(date, -1), where.zone_minutes);
+    const std::int64_t to = local_midnight(date_after(date, 3), where.zone_minutes);
+    run.thithis = spans_deciding(run, limb_spans(Limb::thithi, where.ayanamsa, from, to), i);
+    run.nakshatras = spans_deciding(run, limb_spans(Limb::nakshatra, where.ayanamsa, from, to), i);
+    int low = i, high = i;
+    for (const std::vector<LimbSpan>* list : {&run.thithis, &run.nakshatras}) {
+        for (const LimbSpan& span : *list) {
+            low = std::min(low, run.index_at(span.start) - 3);  // arunodaya: the date before
+            high = std::max(high, run.index_at(span.end) + 1);
+        }
+    }
+    fill_skies(run, low, high);
+    std::int64_t first_start = run.sky(i).span_start, last_end = first_start + 1;
+    for (const std::vector<LimbSpan>* list : {&run.thithis, &run.nakshatras}) {
+        for (const LimbSpan& span : *list) {
+            first_start = std::min(first_start, span.start);
+            last_end = std::max(last_end, span.end);
+        }
+    }
+    run.lunations = lunations_between(first_start, last_end, where.ayanamsa);
+    if (star_candidate(run, i)) return almanac_days(date, 1, where).front();
+    all_festivals(run);
+    return day_of_run(run, i);
 }
 
 }  // namespace velor
