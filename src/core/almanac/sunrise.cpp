@@ -108,9 +108,13 @@ std::int64_t crossing_guess(std::int64_t a, const Height& at_a, std::int64_t b,
 // The first second of a rising (above the horizon) or a setting (below it)
 // between two transits that bracket it. Where the horizon is met only once
 // the search starts from a guess refined by secant steps on the height, and
-// reaches the second the bisection of the whole half-day would.
+// reaches the second the bisection of the whole half-day would: the height
+// changes sign once there, so any guess ends on that second. The guess is
+// `seed` where given (a day's crossing from the days before it), else the
+// fixed Sun's of crossing_guess.
 std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const Height& at_b,
-                      Observer place, SunriseDefinition definition, bool rising) {
+                      Observer place, SunriseDefinition definition, bool rising,
+                      std::optional<std::int64_t> seed = std::nullopt) {
     RecentSeconds<8> recent;
     const auto above = [&](std::int64_t s) {
         if (s == a) return at_a.above;
@@ -121,8 +125,8 @@ std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const 
     const double horizon = horizon_altitude(at_a, definition);
     if (b - a < 4 || !meets_horizon_once(at_a, at_b, place, horizon))
         return first_second_reached(a, b, reached);
-    const std::int64_t guess =
-        std::clamp(crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
+    const std::int64_t guess = std::clamp(
+        seed ? *seed : crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
     const std::int64_t near = secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
     return first_second_reached_near(a, b, near, reached);
 }
@@ -200,12 +204,22 @@ public:
     }
 
     // The rising (odd g) or setting (even g) between transits g - 1 and g,
-    // which the caller has seen to bracket one.
+    // which the caller has seen to bracket one. Where the same crossing of
+    // the day before is known, its time from its transit, moved on by its
+    // change from the day before that where known too, seeds the search: a
+    // guess within seconds where the fixed Sun's is minutes out.
     std::int64_t crossing_before(int g) {
         const auto i = static_cast<std::size_t>(g);
         if (!crossed_[i]) {
+            std::optional<std::int64_t> seed;
+            if (g >= 3 && crossed_[i - 2]) {
+                const std::int64_t offset = crossings_[i - 2] - transits_[i - 2];
+                std::int64_t trend = 0;
+                if (g >= 5 && crossed_[i - 4]) trend = offset - (crossings_[i - 4] - transits_[i - 4]);
+                seed = transit(g) + offset + trend;
+            }
             crossings_[i] = crossing(transit(g - 1), height(g - 1), transit(g), height(g), place_,
-                                     definition_, is_upper(g));
+                                     definition_, is_upper(g), seed);
             crossed_[i] = true;
         }
         return crossings_[i];
