@@ -104,9 +104,44 @@ std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
 // moment it prevails (of two, the earlier or the later by the tie-break);
 // where it prevails at none, the date whose moment comes just before it
 // begins, or at nishita the first date whose moment comes after it ends.
+// decide at moonrise, seeking a date's moonrise only where it may change
+// the answer. A date's moonrise lies in its span (sunrise to the next
+// sunrise, or midnight to midnight), and the spans of later dates begin and
+// end later: a date whose span begins at or after the limb's end can only
+// have its moonrise after the limb (which decides nothing but at nishita),
+// and one whose span ends by the limb's start can only be a date whose
+// moment precedes it, which counts only when no later date has one.
+std::optional<int> decide_by_moonrise(Run& run, const LimbSpan& span, int low, int high,
+                                      TieBreak tie) {
+    std::optional<int> first_hit, last_hit, before;
+    int last_wholly_before = low - 1;
+    for (int i = low; i <= high; ++i) {
+        const Sky& d = run.sky(i);
+        if (d.span_start >= span.end) break;
+        if (d.span_end <= span.start) {
+            last_wholly_before = i;
+            continue;
+        }
+        const std::optional<TimeSpan> m = moment_of(run, i, DecidingMoment::moonrise);
+        if (!m) continue;
+        if (m->start < span.end && m->end > span.start) {
+            if (!first_hit) first_hit = i;
+            last_hit = i;
+        } else if (m->start < span.start) {
+            before = i;
+        }
+    }
+    if (first_hit) return tie == TieBreak::later ? last_hit : first_hit;
+    if (before) return before;
+    for (int i = last_wholly_before; i >= low; --i)
+        if (moment_of(run, i, DecidingMoment::moonrise)) return i;
+    return std::nullopt;
+}
+
 std::optional<int> decide(Run& run, const LimbSpan& span, DecidingMoment moment, TieBreak tie) {
     const int low = std::max(0, run.index_at(span.start) - 2);
     const int high = std::min(static_cast<int>(run.dates.size()) - 1, run.index_at(span.end) + 1);
+    if (moment == DecidingMoment::moonrise) return decide_by_moonrise(run, span, low, high, tie);
     std::optional<int> first_hit, last_hit, before, after;
     for (int i = low; i <= high; ++i) {
         const std::optional<TimeSpan> m = moment_of(run, i, moment);
