@@ -199,11 +199,13 @@ std::vector<int> dates_of(const Run& run, int rule) {
 // whose date is in the month and nearest (in days) one of the month's
 // Pournami days (any Pournami day when the month has none), the later at
 // equal distance.
-void star_festivals(Run& run) {
+// Without the month's ones (`monthly` false) where no date they could keep
+// on is read.
+void star_festivals(Run& run, bool monthly = true) {
     const std::vector<int> pournamis = dates_of(run, pournami_rule);
     for (int r = 0; r < festival_count; ++r) {
         const FestivalRule& rule = festival_rules[static_cast<std::size_t>(r)];
-        if (rule.kind != FestivalKind::nakshatra) continue;
+        if (rule.kind != FestivalKind::nakshatra || (!monthly && rule.month != 0)) continue;
         std::vector<int> candidates;
         for (const LimbSpan& span : run.nakshatras) {
             if (span.number != rule.limb) continue;
@@ -335,10 +337,10 @@ void fill_skies(Run& run, int low, int high) {
                  run.where);
 }
 
-void all_festivals(Run& run) {
+void all_festivals(Run& run, bool monthly_stars = true) {
     run.festivals.assign(run.dates.size(), {});
     thithi_festivals(run);
-    star_festivals(run);
+    star_festivals(run, monthly_stars);
     solar_and_derived_festivals(run);
 }
 
@@ -400,25 +402,22 @@ std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const Almana
     return days;
 }
 
-AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where) {
+AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where, const SolarDay& solar) {
     Run run = run_of(date, 1, where);
     const int i = day_number(date) - run.first_day;
+    fill_sky(run.dates[static_cast<std::size_t>(i)], solar, where);
     // The spans that may be kept on the date lie within a day of dates
-    // i - 1 to i + 2 (no limb lasts 27 hours); of those, only the ones decide
-    // may keep there are worked on, each over the very dates of the run.
-    const std::int64_t from = local_midnight(date_after(date, -1), where.zone_minutes);
+    // i - 1 to i + 2; of those, only the ones decide may keep there are
+    // worked on, each over the very dates of the run. A search from 20
+    // hours after the midnight before date i - 1 lists every span from
+    // that midnight on: limb_spans looks two days back, and no limb lasts
+    // 28 hours.
+    const std::int64_t from = local_midnight(date_after(date, -1), where.zone_minutes) + 20 * 3600;
     const std::int64_t to = local_midnight(date_after(date, 3), where.zone_minutes);
     run.thithis = spans_deciding(run, limb_spans(Limb::thithi, where.ayanamsa, from, to), i);
     run.nakshatras = spans_deciding(run, limb_spans(Limb::nakshatra, where.ayanamsa, from, to), i);
-    int low = i, high = i;
-    for (const std::vector<LimbSpan>* list : {&run.thithis, &run.nakshatras}) {
-        for (const LimbSpan& span : *list) {
-            low = std::min(low, run.index_at(span.start) - 3);  // arunodaya: the date before
-            high = std::max(high, run.index_at(span.end) + 1);
-        }
-    }
-    fill_skies(run, low, high);
-    std::int64_t first_start = run.sky(i).span_start, last_end = first_start + 1;
+    std::int64_t first_start = run.dates[static_cast<std::size_t>(i)].span_start;
+    std::int64_t last_end = first_start + 1;
     for (const std::vector<LimbSpan>* list : {&run.thithis, &run.nakshatras}) {
         for (const LimbSpan& span : *list) {
             first_start = std::min(first_start, span.start);
@@ -426,8 +425,35 @@ AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where) {
         }
     }
     run.lunations = lunations_between(first_start, last_end, where.ayanamsa);
+    // The suns of the dates the spans are decided over where a festival may
+    // be kept by them on the date (arunodaya reads the date before), found
+    // as one run: a thithi of a festival of its lunation (or of every one),
+    // a nakshatra of a festival of every month or of the date's own.
+    const int month = run.tamil[static_cast<std::size_t>(i)].month;
+    int low = i, high = i - 1;
+    const auto widen = [&](const LimbSpan& span) {
+        low = std::min(low, run.index_at(span.start) - 3);
+        high = std::max(high, run.index_at(span.end) + 1);
+    };
+    for (const LimbSpan& span : run.thithis) {
+        const Lunation* l = lunation_at(run, span.start + (span.end - span.start) / 2);
+        for (const FestivalRule& rule : festival_rules) {
+            if (rule.kind == FestivalKind::thithi && rule.limb == span.number && l != nullptr &&
+                (rule.month == 0 || (rule.month == l->number && !l->adhika)))
+                widen(span);
+        }
+    }
+    for (const LimbSpan& span : run.nakshatras) {
+        for (const FestivalRule& rule : festival_rules) {
+            if (rule.kind == FestivalKind::nakshatra && rule.limb == span.number &&
+                (rule.month == 0 || rule.month == month))
+                widen(span);
+        }
+    }
+    fill_skies(run, low, high);
     if (star_candidate(run, i)) return almanac_days(date, 1, where).front();
-    all_festivals(run);
+    // Not among a month's star festival's dates: none of those is kept on it.
+    all_festivals(run, false);
     return day_of_run(run, i);
 }
 

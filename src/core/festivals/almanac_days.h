@@ -46,7 +46,8 @@ std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const Almana
 // alone needs: the limbs that may be kept on it, decided over the same
 // dates, and the lunations round them; the whole Tamil month is reckoned
 // only where the date is among those a star festival of its month chooses
-// from.
-AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where);
+// from. `solar` is the date's own sun, as solar_day gives it (the
+// panchangam has it already).
+AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where, const SolarDay& solar);
 
 }  // namespace velor

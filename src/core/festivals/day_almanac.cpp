@@ -10,7 +10,7 @@ DayAlmanac day_almanac(const PanchangamRequest& request, const Panchangam& p) {
     a.moon = moon_rise_set(p.span_start, p.span_end, request.place);
     const AlmanacPlace where{request.zone_minutes, request.place, request.ayanamsa,
                              request.sunrise};
-    const AlmanacDay day = almanac_day(request.date, where);
+    const AlmanacDay day = almanac_day(request.date, where, p.solar);
     a.lunar = day.lunar;
     a.festivals = day.festivals;
     return a;
