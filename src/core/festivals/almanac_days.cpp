@@ -104,25 +104,44 @@ std::optional<TimeSpan> moment_of(Run& run, int i, DecidingMoment moment) {
 // moment it prevails (of two, the earlier or the later by the tie-break);
 // where it prevails at none, the date whose moment comes just before it
 // begins, or at nishita the first date whose moment comes after it ends.
-// decide at moonrise, seeking a date's moonrise only where it may change
-// the answer. A date's moonrise lies in its span (sunrise to the next
-// sunrise, or midnight to midnight), and the spans of later dates begin and
-// end later: a date whose span begins at or after the limb's end can only
-// have its moonrise after the limb (which decides nothing but at nishita),
-// and one whose span ends by the limb's start can only be a date whose
-// moment precedes it, which counts only when no later date has one.
-std::optional<int> decide_by_moonrise(Run& run, const LimbSpan& span, int low, int high,
-                                      TieBreak tie) {
+// Whether every moment of date i lies from its local midnight to the one
+// two days on (the sunrise is in the civil day, the sunset within a day
+// after it, the next sunrise in the next civil day, the moonrise in the
+// day's span), and only where a moment follows the limb is it of no
+// account: all but arunodaya (before the sunrise) and nishita (which falls
+// back on the date after).
+bool decided_within_two_days(DecidingMoment moment) {
+    return moment != DecidingMoment::arunodaya && moment != DecidingMoment::nishita;
+}
+
+// decide for those moments, seeking a date's moment only where it may
+// change the answer. The dates' spans begin and end later date by date: a
+// date whose moments begin at or after the limb's end can only have them
+// after the limb, which decides nothing, and one whose moments end by the
+// limb's start can only be a date whose moment precedes it, which counts
+// only when no later date has one. Midnights bound a date's moments before
+// its sun is sought; at moonrise the sun's span, before its moonrise.
+std::optional<int> decide_within(Run& run, const LimbSpan& span, DecidingMoment moment, int low,
+                                 int high, TieBreak tie) {
     std::optional<int> first_hit, last_hit, before;
     int last_wholly_before = low - 1;
     for (int i = low; i <= high; ++i) {
-        const Sky& d = run.sky(i);
-        if (d.span_start >= span.end) break;
-        if (d.span_end <= span.start) {
+        const std::int64_t midnight =
+            local_midnight(run.dates[static_cast<std::size_t>(i)].date, run.where.zone_minutes);
+        if (midnight >= span.end) break;
+        if (midnight + 2 * day_seconds <= span.start) {
             last_wholly_before = i;
             continue;
         }
-        const std::optional<TimeSpan> m = moment_of(run, i, DecidingMoment::moonrise);
+        if (moment == DecidingMoment::moonrise) {
+            const Sky& d = run.sky(i);
+            if (d.span_start >= span.end) break;
+            if (d.span_end <= span.start) {
+                last_wholly_before = i;
+                continue;
+            }
+        }
+        const std::optional<TimeSpan> m = moment_of(run, i, moment);
         if (!m) continue;
         if (m->start < span.end && m->end > span.start) {
             if (!first_hit) first_hit = i;
@@ -134,14 +153,14 @@ std::optional<int> decide_by_moonrise(Run& run, const LimbSpan& span, int low, i
     if (first_hit) return tie == TieBreak::later ? last_hit : first_hit;
     if (before) return before;
     for (int i = last_wholly_before; i >= low; --i)
-        if (moment_of(run, i, DecidingMoment::moonrise)) return i;
+        if (moment_of(run, i, moment)) return i;
     return std::nullopt;
 }
 
 std::optional<int> decide(Run& run, const LimbSpan& span, DecidingMoment moment, TieBreak tie) {
     const int low = std::max(0, run.index_at(span.start) - 2);
     const int high = std::min(static_cast<int>(run.dates.size()) - 1, run.index_at(span.end) + 1);
-    if (moment == DecidingMoment::moonrise) return decide_by_moonrise(run, span, low, high, tie);
+    if (decided_within_two_days(moment)) return decide_within(run, span, moment, low, high, tie);
     std::optional<int> first_hit, last_hit, before, after;
     for (int i = low; i <= high; ++i) {
         const std::optional<TimeSpan> m = moment_of(run, i, moment);
@@ -431,23 +450,27 @@ AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where, const Solar
     // a nakshatra of a festival of every month or of the date's own.
     const int month = run.tamil[static_cast<std::size_t>(i)].month;
     int low = i, high = i - 1;
-    const auto widen = [&](const LimbSpan& span) {
-        low = std::min(low, run.index_at(span.start) - 3);
-        high = std::max(high, run.index_at(span.end) + 1);
+    const auto widen = [&](const LimbSpan& span, DecidingMoment moment) {
+        // The dates decide seeks a moment of: see decide_within.
+        const int first = run.index_at(span.start);
+        const int last = run.index_at(span.end);
+        const bool within = decided_within_two_days(moment);
+        low = std::min(low, within ? first - 1 : first - 3);  // arunodaya: the date before
+        high = std::max(high, within ? last : last + 1);
     };
     for (const LimbSpan& span : run.thithis) {
         const Lunation* l = lunation_at(run, span.start + (span.end - span.start) / 2);
         for (const FestivalRule& rule : festival_rules) {
             if (rule.kind == FestivalKind::thithi && rule.limb == span.number && l != nullptr &&
                 (rule.month == 0 || (rule.month == l->number && !l->adhika)))
-                widen(span);
+                widen(span, rule.moment);
         }
     }
     for (const LimbSpan& span : run.nakshatras) {
         for (const FestivalRule& rule : festival_rules) {
             if (rule.kind == FestivalKind::nakshatra && rule.limb == span.number &&
                 (rule.month == 0 || rule.month == month))
-                widen(span);
+                widen(span, rule.moment);
         }
     }
     fill_skies(run, low, high);
