@@ -36,8 +36,10 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
         case Limb::thithi:
         case Limb::karana:
             // Both on the mean equinox: the Moon's nutation taken back out.
-            return (moon_longitude(t) - nutation_in_longitude(t)) -
-                   aberrated_sun_longitude(t);
+        {
+            const MoonLongitude moon = moon_longitude_and_nutation(t);
+            return (moon.longitude - moon.nutation) - aberrated_sun_longitude(t);
+        }
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);
         case Limb::yoga: return sun_sidereal_longitude(choice, t) + moon_sidereal_longitude(choice, t);

@@ -135,18 +135,19 @@ struct MoonElements {
     return sum_sines<latitude_series>(a);
 }
 
-// The longitude of the true equinox from the elements and the series' sum.
-double true_longitude(DayTime t, const MoonElements& m, double sum) {
+// The longitude of the true equinox from the elements, the series' sum and
+// the nutation in longitude.
+double true_longitude(const MoonElements& m, double sum, double nutation) {
     // Each part is reduced to a half turn by itself, so the sum lies in
     // (-2pi, 2pi]; one turn brings a negative sum into range.
     double longitude = deg_to_rad(m.moon_l) + deg_to_rad(sum);
     if (longitude < 0) longitude = longitude + two_pi;
-    return longitude + nutation_in_longitude(t);
+    return longitude + nutation;
 }
 
 BodyPosition moon_at(DayTime t, bool with_parallax) {
     const MoonElements m = moon_elements(t);
-    const double longitude = true_longitude(t, m, sum_longitude(m.args));
+    const double longitude = true_longitude(m, sum_longitude(m.args), nutation_in_longitude(t));
     const double sum_lat = sum_latitude(m.args);
     const double sum_par = with_parallax ? sum_parallax(m.args) : 0.0;
     const double latitude = deg_to_rad(sum_lat) * m.latitude_factor;
@@ -159,9 +160,12 @@ BodyPosition moon_position(DayTime t) { return moon_at(t, true); }
 
 BodyPosition moon_position_without_parallax(DayTime t) { return moon_at(t, false); }
 
-double moon_longitude(DayTime t) {
+double moon_longitude(DayTime t) { return moon_longitude_and_nutation(t).longitude; }
+
+MoonLongitude moon_longitude_and_nutation(DayTime t) {
     const MoonElements m = moon_elements(t);
-    return true_longitude(t, m, sum_longitude(m.args));
+    const double nutation = nutation_in_longitude(t);
+    return {true_longitude(m, sum_longitude(m.args), nutation), nutation};
 }
 
 double moon_mean_node(DayTime t) {
