@@ -127,7 +127,12 @@ std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const 
         return first_second_reached(a, b, reached);
     const std::int64_t guess = std::clamp(
         seed ? *seed : crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
-    const std::int64_t near = secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
+    // A seed is within a few seconds: one secant step over a second (whose
+    // two heights the bracket round a seed within a second needs anyway).
+    // The fixed Sun's guess is minutes out: steps over a minute.
+    const std::int64_t near =
+        seed ? secant_guess(guess, guess + (guess + 1 < b ? 1 : -1), 1, above)
+             : secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
     return first_second_reached_near(a, b, near, reached);
 }
 
