@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "commands/batch.h"
 #include "json/json.h"
 #include "request/request.h"
 #include "distinct_instants.h"

@@ -16,8 +16,11 @@
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
-#include "cli/arguments.h"
-#include "cli/commands.h"
+#include "commands/arguments.h"
+#include "commands/calendar_command.h"
+#include "commands/horoscope_command.h"
+#include "commands/match_command.h"
+#include "commands/option_table.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/ayanamsa_choice.h"
 #include "reckoning/zodiac_division.h"
@@ -38,24 +41,37 @@ OptionValues option_values(const Pairs& pairs) {
     return options;
 }
 
+// The commands the module runs: each one's name, its options' bit in the
+// option table and the function the command line runs for it.
+struct ModuleCommand {
+    std::string_view name;
+    unsigned bit;
+    CommandOutput (*run)(const OptionValues& options);
+};
+constexpr ModuleCommand module_commands[] = {
+    {"horoscope", for_horoscope, run_horoscope},
+    {"panchangam", for_panchangam, run_panchangam},
+    {"calendar", for_calendar, run_calendar},
+    {"match", for_match, run_match},
+};
+
 // A command's output for the options, as the command line would give it:
 // the option names checked first, as the command line checks them.
-Result run_one(const CommandSpec& command, const OptionValues& options) {
+Result run_one(const ModuleCommand& command, const OptionValues& options) {
     const std::string problem = option_names_problem(options, command.bit);
     if (!problem.empty()) return {std::string(), problem + "\n", 2};
     const CommandOutput output = command.run(options);
     return {output.out, output.err, output.status};
 }
 
-const CommandSpec& command_named(const std::string& name) {
-    const CommandSpec* command = find_command(name);
-    if (command == nullptr || command->run == nullptr)
-        throw py::value_error("no command '" + name + "' that returns its output");
-    return *command;
+const ModuleCommand& command_named(const std::string& name) {
+    for (const ModuleCommand& command : module_commands)
+        if (command.name == name) return command;
+    throw py::value_error("no command '" + name + "' that returns its output");
 }
 
 Result run(const std::string& name, const Pairs& pairs) {
-    const CommandSpec& command = command_named(name);
+    const ModuleCommand& command = command_named(name);
     const OptionValues options = option_values(pairs);
     py::gil_scoped_release released;
     return run_one(command, options);
@@ -64,7 +80,7 @@ Result run(const std::string& name, const Pairs& pairs) {
 // The entries worked on by `jobs` threads, each taking the next entry not
 // yet taken; the results in the entries' order.
 std::vector<Result> run_many(const std::string& name, const std::vector<Pairs>& pairs, int jobs) {
-    const CommandSpec& command = command_named(name);
+    const ModuleCommand& command = command_named(name);
     std::vector<OptionValues> entries;
     entries.reserve(pairs.size());
     for (const Pairs& entry : pairs) entries.push_back(option_values(entry));

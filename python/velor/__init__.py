@@ -29,7 +29,7 @@ from itertools import islice as _islice
 from . import _velor
 
 __all__ = ["Error", "horoscope", "panchangam", "dasa", "svg", "page", "batch", "positions",
-           "BODIES"]
+           "match", "calendar", "BODIES"]
 
 BODIES = ("LG", "SU", "MO", "MA", "ME", "JU", "VE", "SA", "RA", "KE")
 
@@ -187,6 +187,34 @@ def page(**options):
     """
     _without(options, "format")
     return _run("horoscope", dict(options, format="page"))
+
+
+def match(**options):
+    """Porutham: ``json.loads`` of ``velor match ... --format json``.
+
+    Takes girl_star and boy_star (a star's number 1-27 or its name, with
+    an optional ``:PADA``), or each person's birth (girl_date, girl_time,
+    girl_zone, girl_longitude, girl_latitude, and the same with ``boy_``),
+    and ``table=True`` for the girl against every star.
+
+    >>> velor.match(girl_star="rohini:2", boy_star="Magam")["verdict"]
+    """
+    _without(options, "format")
+    return _json.loads(_run("match", dict(options, format="json")))
+
+
+def calendar(period, format="json", **options):
+    """The days of a year ("2027") or a month ("2027-01") at a place, as
+    ``velor calendar PERIOD``: with ``format="json"`` (the default) the list
+    of days, with ``"text"`` or ``"ics"`` the text as a str.
+
+    >>> days = velor.calendar("2027-01", longitude="80:16", latitude="13:05",
+    ...                       zone="Asia/Kolkata")
+    >>> days[0]["date"]
+    '2027-01-01'
+    """
+    text = _run("calendar", dict(options, period=_text("period", period), format=format))
+    return _json.loads(text) if format == "json" else text
 
 
 def _chunks(iterable, size):

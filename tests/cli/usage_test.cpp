@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 
 namespace velor {
 namespace {
@@ -24,11 +23,23 @@ std::set<std::string> table_names() {
 // roff, hyphens inside the name escaped too).
 std::set<std::string> mentioned(const std::string& text, bool roff) {
     std::set<std::string> names;
-    const std::regex pattern(roff ? R"(\\-\\-([a-z]+(?:\\-[a-z]+)*))" : R"(--([a-z]+(?:-[a-z]+)*))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-        std::string name = (*it)[1];
-        if (roff) name = std::regex_replace(name, std::regex(R"(\\-)"), "-");
-        names.insert(name);
+    const std::string dash = roff ? "\\-" : "-";
+    const std::string start = dash + dash;
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+        std::size_t i = at + start.size();
+        std::string name;
+        for (;;) {
+            const std::size_t letters = i;
+            while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') name += text[i++];
+            if (i == letters) break;
+            if (text.compare(i, dash.size(), dash) != 0 || i + dash.size() >= text.size() ||
+                text[i + dash.size()] < 'a' || text[i + dash.size()] > 'z')
+                break;
+            name += '-';
+            i += dash.size();
+        }
+        if (!name.empty() && name.back() != '-') names.insert(name);
+        at = i - 1;
     }
     return names;
 }

@@ -378,10 +378,10 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         {{"--fold", "both"}, "velor: --fold 'both': expected earlier or later"},
         {{"--longitude", "80:16N"},
          "velor: --longitude '80:16N': expected D:M, D:M:S or decimal degrees, east positive, e.g. "
-         "80:16, 80:16:30E, -64:30 or 64.5W"},
+         "80:16, 80:16:30E, -64:30, 64.5W or 80E16"},
         {{"--latitude", "north"},
          "velor: --latitude 'north': expected D:M, D:M:S or decimal degrees, north positive, e.g. "
-         "13:05, -33:52 or 13.08N"},
+         "13:05, -33:52, 13.08N or 13N05"},
         {with(place, {"--date", "1983-09-25", "--time", "02:30", "--zone", "Europe/Paris"}),
          "velor: --date 1983-09-25 --time 02:30 --zone Europe/Paris: Europe/Paris shows this local "
          "time twice, at +02:00 (CEST) and at +01:00 (CET); --fold earlier or --fold later "
@@ -398,7 +398,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
         {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
-        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa or svg"},
+        {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa, svg or table"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-year", "365"}),
          "velor: --dasa-year '365': expected 365.25, 365.2422, 365.256363 or 360"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-at", "2000-01-01"}),
@@ -447,6 +447,52 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
     }
 }
 
+// The horoscope's almanac Tamil date is the almanacs' (Lahiri) in the
+// program's own zodiac, and the chosen zodiac's otherwise; Delta T is 0 in
+// the program's own zodiac and Espenak and Meeus's value in the others.
+// 2024-04-14 at Chennai is Chitthirai 1 in the almanacs (the sankranti of
+// 13 April falls after sunset).
+TEST(CommandLine, TheJsonAlmanacDateAndDeltaT) {
+    const std::vector<std::string> chennai = {"--date", "2024-04-14", "--time", "12:00", "--zone",
+                                              "+05:30", "--longitude", "80.27", "--latitude",
+                                              "13.08", "--format", "json"};
+    const std::string chitthirai_1 =
+        "\"tamil_almanac\":{\"year\":5125,\"year_name\":\"Krodhi\",\"month\":1,"
+        "\"month_name\":\"Chitthirai\",\"day\":1,\"ayanamsa\":";
+    const ProgramRun own = run_velor_with(chennai);
+    expect_success(own, "the program's own zodiac");
+    EXPECT_NE(own.out.find(chitthirai_1 + "\"lahiri\"}"), std::string::npos) << own.out;
+    EXPECT_NE(own.out.find(",\"delta_t_seconds\":0,\"bodies\":"), std::string::npos) << own.out;
+    const ProgramRun raman = run_velor_with(with(chennai, {"--ayanamsa", "raman"}));
+    expect_success(raman, "Raman's zodiac");
+    // Raman's Mesha begins two days before Lahiri's.
+    EXPECT_NE(raman.out.find("\"month_name\":\"Chitthirai\",\"day\":3,\"ayanamsa\":\"raman\"}"),
+              std::string::npos)
+        << raman.out;
+    // Espenak and Meeus's 2005-2050 expression at 2024.3: 74 s (observed 69).
+    EXPECT_NE(raman.out.find(",\"delta_t_seconds\":74,\"bodies\":"), std::string::npos)
+        << raman.out;
+}
+
+// The JSON and the SVG spell "Capricorn" and "Aayilyam"; the page keeps its
+// own texts. 500 BC at Athens has the Moon's sign in Capricorn and Saturn in
+// Aayilyam.
+TEST(CommandLine, TheOutputsBesideThePageSpellTheNames) {
+    const std::vector<std::string> athens = {"--date", "-0500-10-15", "--time", "18:45",
+                                             "--longitude", "23:43", "--latitude", "37:58"};
+    const ProgramRun page = run_velor_with(athens);
+    EXPECT_NE(page.out.find("Capricon(Velor Makaram)"), std::string::npos) << page.out;
+    EXPECT_NE(page.out.find("Aayilyam  28%"), std::string::npos) << page.out;
+    const ProgramRun json = run_velor_with(with(athens, {"--format", "json"}));
+    EXPECT_NE(json.out.find("\"english_sign\":\"Capricorn\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"nakshatra\":\"Aayilyam\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("Capricon"), std::string::npos) << json.out;
+    const ProgramRun svg = run_velor_with(with(athens, {"--format", "svg"}));
+    EXPECT_NE(svg.out.find("Capricorn"), std::string::npos);
+    EXPECT_EQ(svg.out.find("Capricon"), std::string::npos);
+    EXPECT_EQ(svg.out.find("Aayilyam "), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     const ProgramRun help = run_velor_with({"--help"});
     expect_success(help, "--help");
@@ -457,7 +503,8 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     const ProgramRun version = run_velor_with({"--version"});
     expect_success(version, "--version");
-    EXPECT_EQ(version.out, "velor 1.01\n");
+    EXPECT_EQ(version.out,
+              "velor 1.01 (release 2.0.0)\nPlace data from GeoNames (geonames.org), CC BY 4.0\n");
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ NAVAAMSAM_CHART = (8, 40)
 CELL_COLUMNS = [8, 16, 24, 24, 24, 24, 16, 8, 0, 0, 0, 0]
 CELL_ROWS = [0, 0, 0, 5, 10, 15, 15, 15, 15, 10, 5, 0]
 REPORT_ORDER = ["LG", "SU", "MO", "MA", "ME", "JU", "VE", "SA", "RA", "KE"]
+# The page's own texts of the names the JSON spells otherwise.
+PAGE_TEXTS = {"Capricorn": "Capricon", "Aayilyam": "Aayilyam "}
+
+
+def page_text(name):
+    return PAGE_TEXTS.get(name, name)
 
 
 def date_line(d):
@@ -79,13 +85,13 @@ def check(page_path, json_path):
     bodies = h["bodies"]
     expect("report order", [b["code"] for b in bodies], REPORT_ORDER)
     moon = bodies[2]
-    expect("nakshatra line", rows[6][8:20 + len(moon["nakshatra"])],
-           "Nakshatram: " + moon["nakshatra"])
+    expect("nakshatra line", rows[6][8:20 + len(page_text(moon["nakshatra"]))],
+           "Nakshatram: " + page_text(moon["nakshatra"]))
     for i, b in enumerate(bodies):
         row = rows[30 + i]
         expect(b["code"] + " label", row[8:8 + len(b["label"]) + 1], b["label"] + ":")
         text = "%7.3f deg., %s %2i%%, %s %2i%%" % (
-            b["sidereal_degrees"], b["nakshatra"], b["nakshatra_percent"], b["tamil_sign"],
+            b["sidereal_degrees"], page_text(b["nakshatra"]), b["nakshatra_percent"], b["tamil_sign"],
             b["sign_percent"])
         expect(b["code"] + " body line", row[31:31 + len(text)], text)
         turn = (b["tropical_degrees"] - b["sidereal_degrees"] - h["ayanamsa_degrees"]) % 360.0

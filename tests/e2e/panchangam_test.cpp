@@ -89,8 +89,8 @@ TEST(Panchangam, JsonHasTheAlmanacsMembersInOrder) {
     }
     const std::vector<std::string> expected = {
         "sunrise", "sunset", "next_sunrise", "vara", "thithi", "nakshatra", "yoga", "karana",
-        "tamil_almanac", "ayanamsa", "ayanamsa_degrees", "day_periods", "moonrise", "moonset",
-        "lunar_month", "festivals", "conventions"};
+        "tamil_almanac", "ayanamsa", "ayanamsa_degrees", "delta_t_seconds", "day_periods",
+        "moonrise", "moonset", "lunar_month", "festivals", "conventions"};
     EXPECT_EQ(members, expected) << run.out;
     // "2026-12-20T06:MM:SS+05:30": the local time with its offset.
     const std::string sunrise_head = "{\"sunrise\":\"2026-12-20T06:";

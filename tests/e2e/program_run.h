@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,9 +53,12 @@ inline constexpr auto run_time_limit = std::chrono::seconds(60);
 // Runs the program with these arguments and this text on its standard input
 // (its end is the end of input). printer_name: the printer path relative to
 // the temporary directory.
+// settings: the text of the settings file the program finds
+// ($XDG_CONFIG_HOME/velor/velor.conf, in that directory), or none when empty.
 inline ProgramRun run_velor_with(const std::vector<std::string>& arguments,
                                  std::string_view input = "",
-                                 const std::string& printer_name = "velor.prn") {
+                                 const std::string& printer_name = "velor.prn",
+                                 const std::string& settings = "") {
     ProgramRun run;
     // The program may end before reading all of its input; a write to the
     // closed pipe must fail, not end the test runner.
@@ -66,6 +70,10 @@ inline ProgramRun run_velor_with(const std::vector<std::string>& arguments,
     }
     const std::string dir = pattern;
     run.printer_path = dir + "/" + printer_name;
+    if (!settings.empty()) {
+        mkdir((dir + "/velor").c_str(), 0700);
+        std::ofstream(dir + "/velor/velor.conf") << settings;
+    }
 
     std::vector<std::string> held = {VELOR_BINARY};
     held.insert(held.end(), arguments.begin(), arguments.end());
@@ -86,6 +94,9 @@ inline ProgramRun run_velor_with(const std::vector<std::string>& arguments,
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
         if (chdir(dir.c_str()) != 0) _exit(126);
         setenv("VELOR_PRINTER", run.printer_path.c_str(), 1);
+        // No settings file but the one a test writes there.
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        unsetenv("VELOR_CONFIG");
         execv(VELOR_BINARY, argv.data());
         _exit(127);
     }
@@ -143,6 +154,10 @@ inline ProgramRun run_velor_with(const std::vector<std::string>& arguments,
 
     run.printer = read_file(run.printer_path, &run.printer_exists);
     std::remove(run.printer_path.c_str());
+    if (!settings.empty()) {
+        std::remove((dir + "/velor/velor.conf").c_str());
+        rmdir((dir + "/velor").c_str());
+    }
     rmdir(dir.c_str());
     return run;
 }

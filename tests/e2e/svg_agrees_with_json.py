@@ -1,9 +1,11 @@
 """Reads velor's SVG document back with Python's XML parser, for the
 end-to-end tests.
 
-    svg_agrees_with_json.py SVG JSON STYLE
+    svg_agrees_with_json.py SVG JSON STYLE [tamil]
         SVG is the output of --format svg (with --chart STYLE, south or
-        north), JSON that of --format json for the same horoscope. Prints every
+        north), JSON that of --format json for the same horoscope, both with
+        --script tamil when "tamil" follows (the squares then write the
+        bodies' Tamil codes, and the fonts are named). Prints every
         place where the document is not well-formed, not self-contained, or
         does not agree with the JSON (a body outside the square of its sign,
         a house holding the wrong sign, the name not read back as given), and
@@ -15,6 +17,12 @@ import xml.etree.ElementTree as ET
 
 SVG = "{http://www.w3.org/2000/svg}"
 GENERIC_FAMILIES = {"serif", "sans-serif", "monospace"}
+# The Tamil script's fonts, named before the generic family.
+TAMIL_FONT_FAMILIES = "'Noto Sans Tamil', 'Lohit Tamil', sans-serif"
+# The squares' codes in Tamil script, as a Tamil jathagam abbreviates Lagnam,
+# Suriyan, Chandran, Sevvai, Budhan, Guru, Sukkiran, Sani, Raagu and Kethu.
+TAMIL_CODES = {"LG": "லக்", "SU": "சூரி", "MO": "சந்", "MA": "செவ்", "ME": "புத",
+               "JU": "குரு", "VE": "சுக்", "SA": "சனி", "RA": "ராகு", "KE": "கேது"}
 FORBIDDEN = {"script", "foreignObject", "image", "a", "use", "style", "iframe"}
 
 
@@ -26,7 +34,7 @@ def text_of(element):
     return "".join(element.itertext())
 
 
-def check_self_contained(root):
+def check_self_contained(root, tamil):
     problems = []
     if root.tag != SVG + "svg" or root.get("version") != "1.1":
         problems.append("the root is %s version %s, not svg 1.1" % (root.tag, root.get("version")))
@@ -39,7 +47,8 @@ def check_self_contained(root):
         for attribute, value in element.attrib.items():
             if "href" in attribute or "url(" in value or attribute.startswith("on"):
                 problems.append("%s attribute %s=%r" % (name, attribute, value))
-            if attribute == "font-family" and value not in GENERIC_FAMILIES:
+            if (attribute == "font-family" and value not in GENERIC_FAMILIES
+                    and not (tamil and value == TAMIL_FONT_FAMILIES)):
                 problems.append("font family %r is not generic" % value)
     return problems
 
@@ -54,7 +63,7 @@ def marks_of(body):
     return marks + ("(C)" if body["combust"] else "")
 
 
-def check_chart(root, chart, style, expected_sign, marks=None):
+def check_chart(root, chart, style, expected_sign, marks=None, tamil=False):
     """expected_sign: body code -> sign index; marks: body code -> marks."""
     marks = marks or {}
     problems = []
@@ -81,7 +90,8 @@ def check_chart(root, chart, style, expected_sign, marks=None):
                 if code in found:
                     problems.append("%s: %s appears twice" % (chart, code))
                 found[code] = sign
-                if not text_of(text).startswith(code + marks.get(code, "") + " "):
+                shown = TAMIL_CODES[code] if tamil else code
+                if not text_of(text).startswith(shown + marks.get(code, "") + " "):
                     problems.append("%s: %s reads %r" % (chart, code, text_of(text)))
         if style == "north":
             house = int(square.get("data-house"))
@@ -101,14 +111,16 @@ def check_chart(root, chart, style, expected_sign, marks=None):
     return problems
 
 
-def check(svg_path, json_path, style):
+def check(svg_path, json_path, style, tamil=False):
     try:
         root = ET.parse(svg_path).getroot()
     except ET.ParseError as error:
         return ["not well-formed XML: %s" % error]
     with open(json_path, encoding="utf-8") as f:
         h = json.load(f)
-    problems = check_self_contained(root)
+    problems = check_self_contained(root, tamil)
+    if tamil and root.get("font-family") != TAMIL_FONT_FAMILIES:
+        problems.append("the Tamil fonts are not named: %r" % root.get("font-family"))
 
     name = root.find(".//%stext[@class='name']" % SVG)
     want = h["name"] or "Horoscope"
@@ -121,8 +133,8 @@ def check(svg_path, json_path, style):
     rasi = {b["code"]: b["sign_index"] for b in h["bodies"]}
     navaamsam = {b["code"]: b["navaamsam_sign_index"] for b in h["bodies"]}
     marks = {b["code"]: marks_of(b) for b in h["bodies"]}
-    problems += check_chart(root, "rasi", style, rasi, marks)
-    problems += check_chart(root, "navaamsam", style, navaamsam, marks)
+    problems += check_chart(root, "rasi", style, rasi, marks, tamil)
+    problems += check_chart(root, "navaamsam", style, navaamsam, marks, tamil)
 
     rows = [g for g in root.iter(SVG + "g") if "body-row" in classes(g)]
     if [g.get("data-body") for g in rows] != [b["code"] for b in h["bodies"]]:
@@ -148,10 +160,10 @@ def check(svg_path, json_path, style):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or (len(sys.argv) == 5 and sys.argv[4] != "tamil"):
         print(__doc__)
         return 2
-    problems = check(sys.argv[1], sys.argv[2], sys.argv[3])
+    problems = check(sys.argv[1], sys.argv[2], sys.argv[3], len(sys.argv) == 5)
     for p in problems:
         print(p)
     return 1 if problems else 0

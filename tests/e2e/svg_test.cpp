@@ -128,19 +128,22 @@ TEST(SvgDocument, ReadsBackAsXmlWithEveryBodyInTheSquareOfItsSign) {
 #if defined(VELOR_PYTHON) && defined(VELOR_SVG_CHECK)
     TemporaryDirectory dir;
     for (const Horoscope& h : horoscopes) {
-        const ProgramRun json = run_velor_with(with(h.arguments, {"--format", "json"}));
-        expect_success(json, h.what);
-        write_file(dir.file("h.json"), json.out);
-        for (const std::string style : {"south", "north"}) {
-            const std::string what = std::string(h.what) + ", " + style;
-            const ProgramRun svg =
-                run_velor_with(with(h.arguments, {"--format", "svg", "--chart", style}));
-            expect_success(svg, what);
-            write_file(dir.file("h.svg"), svg.out);
-            const CommandRun check = run_command(std::string(VELOR_PYTHON) + " " + VELOR_SVG_CHECK +
-                                                 " " + dir.file("h.svg") + " " +
-                                                 dir.file("h.json") + " " + style);
-            EXPECT_EQ(check.status, 0) << what << ":\n" << check.output;
+        for (const std::string script : {"latin", "tamil"}) {
+            const std::vector<std::string> arguments = with(h.arguments, {"--script", script});
+            const ProgramRun json = run_velor_with(with(arguments, {"--format", "json"}));
+            expect_success(json, h.what);
+            write_file(dir.file("h.json"), json.out);
+            for (const std::string style : {"south", "north"}) {
+                const std::string what = std::string(h.what) + ", " + style + ", " + script;
+                const ProgramRun svg =
+                    run_velor_with(with(arguments, {"--format", "svg", "--chart", style}));
+                expect_success(svg, what);
+                write_file(dir.file("h.svg"), svg.out);
+                const CommandRun check = run_command(
+                    std::string(VELOR_PYTHON) + " " + VELOR_SVG_CHECK + " " + dir.file("h.svg") +
+                    " " + dir.file("h.json") + " " + style + (script == "tamil" ? " tamil" : ""));
+                EXPECT_EQ(check.status, 0) << what << ":\n" << check.output;
+            }
         }
     }
 #endif
@@ -162,6 +165,44 @@ TEST(SvgDocument, RendersWithLibrsvg) {
         const std::string png = read_file(dir.file("chart.png"));
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << style << ": not a PNG";
         EXPECT_GT(png.size(), 10000u) << style << ": an empty picture?";
+    }
+#endif
+}
+
+// --script tamil: fontconfig knows a Tamil font (Debian's fonts-noto-core or
+// fonts-lohit-taml, which tools/install-dependencies tests installs), and
+// librsvg draws the Tamil names with it: the picture is not the Latin one,
+// in either style.
+TEST(SvgDocument, TamilNamesRenderWithATamilFont) {
+#ifndef VELOR_RSVG_CONVERT
+    GTEST_SKIP() << "rsvg-convert was not found (Debian package librsvg2-bin): the SVG is not rendered";
+#else
+    const CommandRun fonts = run_command("fc-list :lang=ta family");
+    ASSERT_EQ(fonts.status, 0) << "fc-list (Debian package fontconfig): " << fonts.output;
+    EXPECT_NE(fonts.output.find("Tamil"), std::string::npos)
+        << "no Tamil font: tools/install-dependencies tests installs fonts-noto-core\n"
+        << fonts.output;
+    TemporaryDirectory dir;
+    for (const std::string style : {"south", "north"}) {
+        std::string pictures[2];
+        for (int tamil = 0; tamil < 2; ++tamil) {
+            const ProgramRun svg = run_velor_with(with(
+                horoscopes[0].arguments,
+                {"--format", "svg", "--chart", style, "--script", tamil ? "tamil" : "latin"}));
+            expect_success(svg, style);
+            EXPECT_EQ(svg.out.find("font-family=\"'Noto Sans Tamil', 'Lohit Tamil', sans-serif\"") !=
+                          std::string::npos,
+                      tamil == 1)
+                << style;
+            write_file(dir.file("chart.svg"), svg.out);
+            const CommandRun render = run_command(std::string(VELOR_RSVG_CONVERT) + " -w 800 -o " +
+                                                  dir.file("chart.png") + " " +
+                                                  dir.file("chart.svg"));
+            EXPECT_EQ(render.status, 0) << style << ": " << render.output;
+            pictures[tamil] = read_file(dir.file("chart.png"));
+            EXPECT_GT(pictures[tamil].size(), 10000u) << style << ": an empty picture?";
+        }
+        EXPECT_NE(pictures[0], pictures[1]) << style << ": the Tamil names drew nothing new";
     }
 #endif
 }

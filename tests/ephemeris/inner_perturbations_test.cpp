@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/value_cases.h"
+#include "support/planet_forms.h"
 
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@ namespace velor {
 namespace {
 
 using test_support::expect_cases;
+using test_support::venus_perturbations;
 
 TEST(InnerPerturbations, AllInputsZero) {
     const PlanetPerturbations me = mercury_perturbations(0, 0, 0);

@@ -9,9 +9,13 @@
 #include "ephemeris/inner_perturbations.h"
 #include "ephemeris/jupiter_perturbations.h"
 #include "ephemeris/saturn_perturbations.h"
+#include "support/planet_forms.h"
 
 namespace velor {
 namespace {
+
+using test_support::geocentric_planet;
+using test_support::venus_perturbations;
 
 constexpr double degrees = 57.2957795;  // per radian, the system's factor
 

@@ -65,6 +65,30 @@ TEST(BodyMotion, LagnamAndNodeRates) {
     EXPECT_NEAR(lagnam_sum / 200.0, 361.0, 15.0);
 }
 
+// The true node swings about the mean one: on average it goes back as fast,
+// but it stands still and turns forward at times (a quarter of them), never
+// faster than 0.3 degrees a day, and its retrograde mark follows its speed.
+TEST(BodyMotion, TheTrueNodeMovesBothWays) {
+    std::mt19937 draw(17);
+    std::uniform_int_distribution<int> day(-36523, 73049), second(0, 86399);
+    double sum = 0.0;
+    int forward = 0;
+    const int count = 1000;
+    for (int i = 0; i < count; ++i) {
+        const Horoscope h = compute_horoscope(DayTime{day(draw), second(draw)}, Observer{1.4, 0.23},
+                                              velor_ayanamsa(), NodeModel::true_node);
+        const BodyMotion& rahu = h.motion[slot_rahu];
+        sum += rahu.speed_degrees_per_day;
+        EXPECT_EQ(rahu.retrograde, rahu.speed_degrees_per_day < 0.0);
+        EXPECT_NEAR(h.motion[slot_ketu].speed_degrees_per_day, rahu.speed_degrees_per_day, 1e-9);
+        EXPECT_LT(std::fabs(rahu.speed_degrees_per_day), 0.3);
+        if (!rahu.retrograde) ++forward;
+    }
+    EXPECT_NEAR(sum / count, -0.053, 0.02);
+    EXPECT_GT(forward, count / 10);
+    EXPECT_LT(forward, count / 2);
+}
+
 // Combust follows the classical orbs on the record's own sidereal
 // longitudes, the smaller orb for retrograde Mercury and Venus.
 TEST(BodyMotion, CombustByTheClassicalOrbs) {

@@ -16,8 +16,13 @@ import velor
 BINARY = os.environ["VELOR_BINARY"]
 
 
+# The command line reads no settings file here: the module never does.
+CLI_ENVIRONMENT = {k: v for k, v in os.environ.items() if k != "VELOR_CONFIG"}
+CLI_ENVIRONMENT["XDG_CONFIG_HOME"] = "/nonexistent"
+
+
 def cli(*arguments):
-    run = subprocess.run([BINARY, *arguments], capture_output=True, text=True)
+    run = subprocess.run([BINARY, *arguments], capture_output=True, text=True, env=CLI_ENVIRONMENT)
     return run.returncode, run.stdout, run.stderr
 
 
@@ -198,3 +203,19 @@ def test_positions_refuse_what_the_cast_refuses():
 def test_every_function_has_its_docstring():
     for name in velor.__all__:
         assert getattr(velor, name).__doc__ or name == "BODIES", name
+
+
+def test_match_and_calendar_equal_the_command_lines():
+    stars = dict(girl_star="rohini:2", boy_star="Magam")
+    status, out, err = cli("match", "--girl-star", "rohini:2", "--boy-star", "Magam", "--format", "json")
+    assert status == 0, err
+    assert velor.match(**stars) == json.loads(out)
+    place = dict(longitude="80:16", latitude="13:05", zone="Asia/Kolkata")
+    status, out, err = cli("calendar", "2027-01", *cli_options(place), "--format", "json")
+    assert status == 0, err
+    assert velor.calendar("2027-01", **place) == json.loads(out)
+    ics = subprocess.run([BINARY, "calendar", "2027-01", *cli_options(place), "--format", "ics"],
+                         capture_output=True, env=CLI_ENVIRONMENT).stdout.decode()
+    assert velor.calendar("2027-01", format="ics", **place) == ics
+    with pytest.raises(velor.Error):
+        velor.match(girl_star="0", boy_star="1")

@@ -22,6 +22,7 @@ TEST(ParseAyanamsa, NamesAndUserForms) {
         const char* text;
         bool accepted;
         AyanamsaModel model;
+        const char* name = nullptr;  // as the outputs show it, when not the text
     } cases[] = {
         {"velor", true, AyanamsaModel::velor},
         {"lahiri", true, AyanamsaModel::lahiri},
@@ -32,7 +33,12 @@ TEST(ParseAyanamsa, NamesAndUserForms) {
         {"user:2000-01-01:23.85", true, AyanamsaModel::user},
         {"user:1956-03-21:-0.5", true, AyanamsaModel::user},
         {"user:0285-03-21:0", true, AyanamsaModel::user},
-        {"Lahiri", false, {}},
+        {"Lahiri", true, AyanamsaModel::lahiri, "lahiri"},
+        {"FAGAN-BRADLEY", true, AyanamsaModel::fagan_bradley, "fagan-bradley"},
+        {"chitrapaksha", true, AyanamsaModel::lahiri, "lahiri"},
+        {"KP", true, AyanamsaModel::krishnamurti, "krishnamurti"},
+        {"User:2000-01-01:23.85", true, AyanamsaModel::user, "user:2000-01-01:23.85"},
+        {"chitra", false, {}},
         {"fagan_bradley", false, {}},
         {"", false, {}},
         {"user:", false, {}},
@@ -50,7 +56,7 @@ TEST(ParseAyanamsa, NamesAndUserForms) {
         EXPECT_EQ(parsed.has_value(), c.accepted) << c.text;
         if (parsed && c.accepted) {
             EXPECT_EQ(parsed->model, c.model) << c.text;
-            EXPECT_EQ(std::string(parsed->name.data()), c.text) << "the name shows as given";
+            EXPECT_EQ(std::string(parsed->name.data()), c.name != nullptr ? c.name : c.text) << c.text;
         }
     }
 }

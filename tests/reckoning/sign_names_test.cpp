@@ -35,5 +35,26 @@ TEST(SignNames, LookupsNeverLeaveTheirTables) {
     EXPECT_STREQ(nakshatra_name(-1), "Aswini");
 }
 
+// The outputs beside the page spell the names as usual: the page's texts
+// keep their slip and their blank, the spellings differ from them there only.
+TEST(SignNames, TheSpellingsBesideThePage) {
+    EXPECT_STREQ(english_sign_spelling(9), "Capricorn");
+    EXPECT_STREQ(nakshatra_spelling(8), "Aayilyam");
+    EXPECT_STREQ(english_sign_spelling(12), "Aries");
+    EXPECT_STREQ(nakshatra_spelling(27), "Aswini");
+    for (int i = 0; i < 12; ++i) {
+        if (i != 9) {
+            EXPECT_STREQ(english_sign_spelling(i), english_sign_name(i)) << i;
+        }
+    }
+    for (int i = 0; i < 27; ++i) {
+        const std::string name = nakshatra_spelling(i);
+        EXPECT_NE(name.back(), ' ') << i;
+        if (i != 8) {
+            EXPECT_EQ(name, nakshatra_name(i)) << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velor

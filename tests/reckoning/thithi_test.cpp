@@ -193,7 +193,7 @@ TEST(LunationsAround, TheNextOneIsWhatTheSearchThirtyFiveDaysOnFinds) {
     }
 }
 
-// The plain walk the search used to make, kept as the reference: from the
+// The plain walk, the reference form of the search: from the
 // rough start trunc(d / 29.53 + 0.5) up while the lunation is more than 29
 // days before d, then down while it is after d; the next lunation from the
 // number found.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/page_rows.h"
+#include "support/page_fills.h"
 
 #include "support/calendar_dates.h"
 
@@ -16,6 +17,7 @@ namespace velor {
 namespace {
 
 using test_support::row_text;
+using test_support::fill_row;
 using test_support::padded;
 
 velor::Run run_for(CalendarTime entered, double longitude_degrees, double latitude_degrees,

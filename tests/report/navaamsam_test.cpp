@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "report/square_chart.h"
+#include "support/chart_slots.h"
 
 namespace velor {
 namespace {
+
+using test_support::place_body_code;
 
 TEST(Navaamsam, MultipliesEveryLongitudeByNineUnreduced) {
     BodyTable bodies{};

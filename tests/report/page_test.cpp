@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/page_rows.h"
+#include "support/page_fills.h"
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,8 @@ namespace velor {
 namespace {
 
 using test_support::cleared;
+using test_support::fill_column;
+using test_support::fill_row;
 
 std::string capture(void (*write)(std::FILE*, const Page&), const Page& page) {
     char* buffer = nullptr;

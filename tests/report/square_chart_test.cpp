@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/page_rows.h"
+#include "support/chart_slots.h"
 
 #include <limits>
 #include <random>
@@ -15,6 +16,8 @@ namespace velor {
 namespace {
 
 using test_support::cleared;
+using test_support::find_free_slot;
+using test_support::place_body_code;
 
 // The chart's 33 x 21 area from its base, one line per row.
 std::string chart_area(const Page& page, int base) {

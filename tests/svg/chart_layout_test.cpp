@@ -69,6 +69,7 @@ SignSquare square_of(int count) {
     return square;
 }
 
+// In either script: the Tamil names are wider than the Latin ones.
 TEST(SquareText, SomeFormFitsEveryRegionOfBothStylesEvenWithNineBodies) {
     const double size = 520.0;
     std::vector<Region> regions;
@@ -77,14 +78,17 @@ TEST(SquareText, SomeFormFitsEveryRegionOfBothStylesEvenWithNineBodies) {
     cell.corners = {Point{0, 0}, Point{130, 0}, Point{130, 130}, Point{0, 130}};
     cell.centre = {65, 65};
     regions.push_back(cell);
+    for (const NameScript script : {NameScript::latin, NameScript::tamil})
     for (const int count : {0, 1, 4, 9}) {
         for (std::size_t r = 0; r < regions.size(); ++r) {
             for (const int sign : {2, 7}) {  // Mithunam, Vrischikam: the longest names
                 const bool numbered = r < 12;
-                const std::vector<TextStack> stacks = square_stacks(square_of(count), sign, numbered);
+                const std::vector<TextStack> stacks =
+                    square_stacks(square_of(count), sign, numbered, script);
                 const PlacedStack placed = first_fitting(stacks, regions[r], 4.0);
                 EXPECT_TRUE(stack_fits(*placed.stack, regions[r], placed.centre, 4.0))
-                    << count << " bodies in region " << r << " (12 is the square cell)";
+                    << count << " bodies in region " << r << " (12 is the square cell), script "
+                    << (script == NameScript::tamil ? "tamil" : "latin");
                 if (count <= 1 && numbered && regions[r].count == 4) {
                     EXPECT_EQ(placed.stack, &stacks[0])
                         << "the fullest form for one body in a diamond, region " << r;

@@ -6,18 +6,17 @@
 #include <span>
 #include <string>
 
-#include "cli/arguments.h"
-#include "cli/batch_command.h"
+#include "commands/arguments.h"
+#include "commands/batch_command.h"
 #include "cli/commands.h"
-#include "cli/horoscope_command.h"
-#include "cli/option_table.h"
-#include "cli/options.h"
+#include "commands/version.h"
+#include "commands/horoscope_command.h"
+#include "commands/option_table.h"
+#include "commands/options.h"
+#include "cli/settings.h"
 #include "cli/usage.h"
 #include "dialogue/main_flow.h"
 
-#ifndef VELOR_VERSION
-#error "VELOR_VERSION is set by the build"
-#endif
 
 namespace velor {
 namespace {
@@ -62,6 +61,49 @@ int help_command(std::span<char* const> arguments) {
     return write_text(command_usage_text(*command));
 }
 
+// What --version prints: the version and the release, then the data's
+// attribution.
+std::string version_text() {
+    return std::string(program_version()) + "\nPlace data from GeoNames (geonames.org), CC BY 4.0\n";
+}
+
+// Takes the named flag out of the options; whether it was there.
+bool take_option(OptionValues& options, std::string_view name) {
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        if (it->name == name) {
+            options.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+// `velor config`: the settings in force.
+CommandOutput config_output(bool settings_read) {
+    if (!settings_read) {
+        CommandOutput output;
+        output.out = "no settings file (--no-config)\n";
+        return output;
+    }
+    const Settings settings = read_settings();
+    if (!settings.error.empty()) return usage_error(std::string_view(settings.error).substr(7));
+    CommandOutput output;
+    output.out = settings_text(settings);
+    return output;
+}
+
+// The command a command line without a command word makes of its options,
+// as the option table's bit: the batch, the panchangam, the dialogue in a
+// zone or a zodiac (--zone, --fold and --ayanamsa alone), or a horoscope.
+unsigned command_of(const OptionValues& options) {
+    if (has_option(options, "batch")) return for_batch;
+    if (has_option(options, "panchangam")) return for_panchangam;
+    bool dialogue = has_option(options, "zone") || has_option(options, "ayanamsa");
+    for (const OptionValue& option : options)
+        if (option.name != "zone" && option.name != "fold" && option.name != "ayanamsa") dialogue = false;
+    return dialogue ? for_dialogue : for_horoscope;
+}
+
 // Whether an argument is an option that takes the next one as its value.
 bool takes_value(std::string_view argument, unsigned commands) {
     if (argument.substr(0, 2) != "--" || argument.find('=') != std::string_view::npos) return false;
@@ -87,16 +129,24 @@ int run_named_command(const CommandSpec& command, std::span<char* const> argumen
         }
     }
     for (std::string& argument : spelt) held.push_back(argument.data());
-    const ArgumentSplit split = split_arguments(held, command.bit);
+    ArgumentSplit split = split_arguments(held, command.bit);
     if (split.error.empty() && split.asked == "help") return write_text(command_usage_text(command));
     if (split.error.empty() && split.asked == "version")
-        return write_text(std::string(program_version()) + "\n");
+        return write_text(version_text());
     if (!split.error.empty()) {
         std::fprintf(stderr, "%s\n", split.error.c_str());
         return 2;
     }
-    if (command.stream != nullptr) return command.stream(split.options);
-    return write_command_output(command.run(split.options));
+    const bool settings_read = !take_option(split.options, "no-config");
+    if (command.name == "config") return write_command_output(config_output(settings_read));
+    const Settings settings = settings_read ? read_settings() : Settings{};
+    if (!settings.error.empty()) {
+        std::fprintf(stderr, "%s\n", settings.error.c_str());
+        return 2;
+    }
+    const OptionValues options = with_settings(split.options, settings, command.bit);
+    if (command.stream != nullptr) return command.stream(options);
+    return write_command_output(command.run(options));
 }
 
 // A word that can name a command: letters, and hyphens after the first. Any
@@ -111,7 +161,6 @@ bool command_word(std::string_view word) {
 
 }  // namespace
 
-const char* program_version() { return "velor " VELOR_VERSION; }
 
 int run_command_line(int argc, char** argv) {
     if (argc > 1 && command_word(argv[1])) {
@@ -121,14 +170,30 @@ int run_command_line(int argc, char** argv) {
         if (command == nullptr) return unknown_command(argv[1]);
         return run_named_command(*command, rest);
     }
-    const CommandLineParse parse = parse_command_line(argc, argv);
+    ArgumentSplit split =
+        split_arguments(std::span<char* const>(argv + 1, argc - 1), for_no_command);
+    const bool settings_read = !take_option(split.options, "no-config");
+    if (!settings_read && split.options.empty() && split.error.empty() && split.asked.empty())
+        return run_program();  // `velor --no-config`: the dialogue, as without arguments
+    // The settings apply to what the command line's own options ask for;
+    // the dialogue takes none.
+    Settings settings;
+    const unsigned command = command_of(split.options);
+    if (settings_read && split.error.empty() && split.asked.empty() && command != for_dialogue)
+        settings = read_settings();
+    if (!settings.error.empty()) {
+        std::fprintf(stderr, "%s\n", settings.error.c_str());
+        return 2;
+    }
+    const CommandLineParse parse =
+        read_options(with_settings(split.options, settings, command), split.error, split.asked);
     if (!parse.error.empty()) {
         std::fprintf(stderr, "%s\n", parse.error.c_str());
         return 2;
     }
     switch (parse.command.action) {
         case CommandAction::help: return write_text(usage_text());
-        case CommandAction::version: return write_text(std::string(program_version()) + "\n");
+        case CommandAction::version: return write_text(version_text());
         case CommandAction::batch: return batch_command(parse.command);
         case CommandAction::panchangam: return write_command_output(panchangam_command(parse.command));
         case CommandAction::dialogue:

@@ -10,7 +10,4 @@ namespace velor {
 // one line on standard error with nothing on standard output.
 int run_command_line(int argc, char** argv);
 
-// The program's name and version, "velor 1.01".
-const char* program_version();
-
 }  // namespace velor

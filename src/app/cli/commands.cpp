@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/batch_command.h"
-#include "cli/calendar_command.h"
-#include "cli/options.h"
+#include "commands/batch_command.h"
+#include "commands/horoscope_command.h"
+#include "commands/calendar_command.h"
+#include "commands/match_command.h"
+#include "commands/options.h"
+#include "commands/places_command.h"
+#include "serve/serve_command.h"
 
 namespace velor {
 namespace {
@@ -31,6 +35,21 @@ constexpr CommandSpec commands[] = {
      "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
      "[--format text|json|ics] [--festivals major|all]",
      "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
+    {"serve", for_serve, "[--host H] [--port P] [--threads N] [--quiet] [--cors ORIGIN]\n"
+     "[--max-connections N]",
+     "the JSON API and the page over HTTP (see the man page)", {}, nullptr, run_serve},
+    {"config", for_config, "[--no-config]",
+     "the settings in force (velor.conf) and where each came from", {}, nullptr, nullptr},
+    {"match", for_match,
+     "--girl-star STAR --boy-star STAR [--format text|json|svg]\n"
+     "--girl-date YYYY-MM-DD --girl-time HH:MM [--girl-zone ZONE]\n"
+     "--girl-longitude ANGLE --girl-latitude ANGLE (the same with\n"
+     "--boy-) [--ayanamsa NAME] [--format text|json|svg]\n"
+     "--table --girl-star STAR [--format text|json]",
+     "porutham: a girl's and a boy's stars or births matched", {},
+     run_match, nullptr},
+    {"places", for_places, "TEXT [--format text|json]",
+     "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
 };
 
 }  // namespace
@@ -41,19 +60,6 @@ const CommandSpec* find_command(std::string_view name) {
     for (const CommandSpec& command : commands)
         if (command.name == name) return &command;
     return nullptr;
-}
-
-int stream_batch(const OptionValues& options) {
-    const CommandLineParse parse = read_options(options, {}, {}, for_batch);
-    if (!parse.error.empty()) {
-        std::fprintf(stderr, "%s\n", parse.error.c_str());
-        return 2;
-    }
-    if (parse.command.action != CommandAction::batch) {
-        std::fputs("velor: batch needs --batch FILE, or - for standard input\n", stderr);
-        return 2;
-    }
-    return batch_command(parse.command);
 }
 
 int write_command_output(const CommandOutput& output) {

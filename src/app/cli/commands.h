@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/command_io.h"
+#include "commands/command_io.h"
 
 namespace velor {
 
@@ -31,16 +31,6 @@ std::span<const CommandSpec> command_table();
 
 // The command of that name, or nullptr.
 const CommandSpec* find_command(std::string_view name);
-
-// The single horoscope of the options (those of `velor --date ...`): the
-// page, the printer stream, JSON, the dasa or SVG as --format says.
-CommandOutput run_horoscope(const OptionValues& options);
-
-// The almanac of a day (those of `velor --panchangam ...`, without it).
-CommandOutput run_panchangam(const OptionValues& options);
-
-// A batch (those of `velor --batch FILE ...`), written as it goes.
-int stream_batch(const OptionValues& options);
 
 // Writes a command's output: err to standard error, then out to standard
 // output. Returns its status, or 1 when standard output could not be

@@ -1,6 +1,6 @@
 #include "cli/usage.h"
 
-#include "cli/option_table.h"
+#include "commands/option_table.h"
 
 namespace velor {
 namespace {
@@ -79,7 +79,8 @@ std::string usage_text() {
     text += "\nOptions:\n";
     append_options(text, for_every);
     text += "\nFORMAT: " + word_list(horoscope_formats()) + " (a horoscope),\n" +
-            "        " + word_list(panchangam_formats()) + " (the panchangam)\nSTYLE:  " +
+            "        " + word_list(panchangam_formats()) + " (the panchangam),\n" +
+            "        text, json or svg (match)\nSTYLE:  " +
             word_list(chart_styles()) + "\n\n";
     text += examples;
     return text;

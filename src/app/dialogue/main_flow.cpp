@@ -51,7 +51,8 @@ void write(Console& console, std::string_view text) {
 
 bool is(char answer, char letter) { return answer == letter || answer == letter - 'A' + 'a'; }
 
-// Steps 1 to 3.
+// The title screen: a rule, the title text and its one-character answer (Q
+// quits, H shows the help first).
 State title(Console& console, Run& run) {
     print_star_rule(console.output);
     write(console, title_text);
@@ -74,7 +75,7 @@ std::string clock_line(const ZoneChoice& zone) {
     return "\tThe time is local time at " + zone_shown_name(zone) + " from Universal Time.\n";
 }
 
-// The date and time of step 4: UT, or the local clock time of the zone asked
+// The date and time entered first: UT, or the local clock time of the zone asked
 // until the zone's clock shows it exactly once (or the fold chooses).
 std::optional<CalendarTime> ask_entered_time(Console& console, const ZoneChoice* zone) {
     if (zone == nullptr) return ask_date_time(console);
@@ -101,7 +102,8 @@ CalendarTime ut_entries_in(const ZoneChoice& zone, CalendarTime local, double lo
     return ut;
 }
 
-// Steps 4 to 9.
+// The entries: date and time, longitude, latitude and name, then the
+// header rows they fill, shown for confirmation.
 State input(Console& console, Run& run, const ZoneChoice* zone) {
     clear_page(run.page, page_rows);
     const auto entered = ask_entered_time(console, zone);
@@ -127,7 +129,8 @@ State input(Console& console, Run& run, const ZoneChoice* zone) {
     return State::confirm;
 }
 
-// Steps 10 and 11.
+// The confirmation: Y or Enter computes, Q quits, any other answer goes back
+// to the entries.
 State confirm(Console& console, Run& run) {
     write(console, confirm_prompt);
     const auto answer = read_answer(console);
@@ -138,8 +141,8 @@ State confirm(Console& console, Run& run) {
     return State::input;
 }
 
-// Steps 12 to 14, with the check of the protected texts on either side of the
-// computation.
+// The computation message and the cast, with the check of the protected
+// texts on either side of it.
 State compute(Console& console, Run& run) {
     print_star_rule(console.output);
     write(console, computation_message);
@@ -151,7 +154,7 @@ State compute(Console& console, Run& run) {
     return State::pause;
 }
 
-// Steps 17 and 19: what an answer in the report loop does before the loop
+// What an answer in the report loop (Q, H for help, P to print) does before the loop
 // goes on to `next`.
 State handle_report_answer(Console& console, Run& run, State next) {
     if (is(run.answer, 'Q')) return State::quit;
@@ -164,7 +167,8 @@ State handle_report_answer(Console& console, Run& run, State next) {
     return next;
 }
 
-// Steps 15 to 17: the charts and the date line, then a pause for one line.
+// The first view of the report: the charts and the date line, then a pause
+// for one answer.
 State pause(Console& console, Run& run) {
     print_rows(console.output, run.page, page_base, 8, 21);
     print_rows(console.output, run.page, page_base, 2, 1);
@@ -174,7 +178,7 @@ State pause(Console& console, Run& run) {
     return handle_report_answer(console, run, State::prompt);
 }
 
-// Steps 18 and 19: the body lines and the header, then the report prompt.
+// The second view: the body lines and the header, then the report prompt.
 State prompt(Console& console, Run& run) {
     print_rows(console.output, run.page, page_base, 30, 13);
     print_star_rule(console.output);

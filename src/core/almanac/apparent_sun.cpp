@@ -15,7 +15,8 @@ double aberrated_sun_longitude(DayTime t) {
     return sun_position(t).longitude + deg_to_rad(aberration_arcsec / 3600.0);
 }
 
-double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime t) {
+double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
+    const DayTime t = theory_instant(choice, ut);
     return sidereal_from_mean_equinox(choice, t, aberrated_sun_longitude(t));
 }
 

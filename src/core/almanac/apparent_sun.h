@@ -1,18 +1,17 @@
 #pragma once
 #include "calendar/calendar_types.h"
+#include "ephemeris/sun.h"
 #include "reckoning/ayanamsa_choice.h"
 
 namespace velor {
-
-// The annual aberration, which the program's geometric Sun leaves out.
-inline constexpr double aberration_arcsec = -20.496;
 
 // The program's Sun with the aberration added, on the mean equinox of date
 // (radians, not reduced): the Sun seen, whose entries into the signs and
 // whose rising the almanac counts.
 double aberrated_sun_longitude(DayTime t);
 
-// Its sidereal longitude under the choice (radians, not reduced).
+// Its sidereal longitude under the choice (radians, not reduced) at a UT
+// instant, the theory read at theory_instant (TT but under velor).
 double sun_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
 
 // Where the Sun seen stands for a place: its hour angle (radians, west of the

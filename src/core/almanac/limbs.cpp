@@ -34,11 +34,11 @@ int limb_parts(Limb limb) {
 double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
     switch (limb) {
         case Limb::thithi:
-        case Limb::karana:
+        case Limb::karana: {
             // Both on the mean equinox: the Moon's nutation taken back out.
-        {
-            const MoonLongitude moon = moon_longitude_and_nutation(t);
-            return (moon.longitude - moon.nutation) - aberrated_sun_longitude(t);
+            const DayTime theory = theory_instant(choice, t);
+            const MoonLongitude moon = moon_longitude_and_nutation(theory);
+            return (moon.longitude - moon.nutation) - aberrated_sun_longitude(theory);
         }
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);

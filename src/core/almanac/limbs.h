@@ -20,8 +20,10 @@ enum class Limb {
 // How many parts the limb divides the circle into.
 int limb_parts(Limb limb);
 
-// The angle the limb divides (radians, not reduced) at an instant. The Sun is
-// the aberrated one; the elongation does not depend on the ayanamsa.
+// The angle the limb divides (radians, not reduced) at a UT instant, the
+// theory read at theory_instant (TT but under velor). The Sun is the
+// aberrated one; the elongation depends on the ayanamsa only through that
+// instant.
 double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t);
 
 // The part (0 to parts - 1) in force at an instant.

@@ -31,6 +31,7 @@ Panchangam panchangam(const PanchangamRequest& request) {
         request.date,
         TamilAlmanacPlace{request.zone_minutes, request.place, choice, request.sunrise});
     p.ayanamsa_degrees = ayanamsa_radians(choice, day_time_of(p.span_start)) * degrees_per_radian;
+    p.delta_t_seconds = theory_lead_seconds(choice, day_time_of(p.span_start));
     return p;
 }
 

@@ -31,6 +31,9 @@ struct Panchangam {
     int nakshatra_pada = 1;  // the pada in force at the start of the span
     TamilAlmanacDate tamil{};
     double ayanamsa_degrees = 0.0;  // at the start of the span
+    // The seconds the theory's instant runs ahead of UT at the start of the
+    // span (theory_lead_seconds: Delta T, 0 under velor).
+    std::int64_t delta_t_seconds = 0;
 };
 
 Panchangam panchangam(const PanchangamRequest& request);

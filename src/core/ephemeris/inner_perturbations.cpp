@@ -48,10 +48,6 @@ PlanetPerturbations mercury_perturbations(double m1, double m2, double m4) {
 
 double venus_long_period(double t) { return deg_to_rad(0.00077 * std::sin(t * 2.6227 + 4.1406)); }
 
-PlanetPerturbations venus_perturbations(double m2, double m4, double t, double ms) {
-    return venus_perturbations_given(m2, m4, ms, venus_long_period(t));
-}
-
 PlanetPerturbations venus_perturbations_given(double m2, double m4, double ms, double long_period) {
     const InnerAngles a = angles_of(not_given, m2, not_given, m4, ms);
     PlanetPerturbations p;

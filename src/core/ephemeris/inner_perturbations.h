@@ -26,6 +26,11 @@ struct InnerTerm {
     double phase;
 };
 
+// Source: the short periodic perturbations of Mercury, Venus and Mars and
+// the long-period terms of Venus and Mars, as programmed in P. Duffett-Smith,
+// Astronomy with your Personal Computer (Cambridge University Press, 2nd ed.
+// 1990), routine PLANS, after J. Meeus, Astronomical Formulae for Calculators
+// (Willmann-Bell).
 namespace inner_series {
 using enum InnerAngle;
 
@@ -108,16 +113,13 @@ double inner_argument(const InnerTerm& term, const InnerAngles& angles);
 // (radians): heliocentric longitude and radius vector.
 PlanetPerturbations mercury_perturbations(double m1, double m2, double m4);
 
-// Venus's corrections from the mean anomalies of Venus and Jupiter, the time
-// in Julian centuries and the Sun's mean anomaly: a long-period term in the
-// mean longitude (also the mean anomaly), heliocentric longitude, radius vector.
-PlanetPerturbations venus_perturbations(double m2, double m4, double t, double ms);
-
 // Venus's long-period term (radians): it depends on the time alone, so the
 // two passes of an instant share it.
 double venus_long_period(double t);
 
-// Venus's corrections with the long-period term given.
+// Venus's corrections from the mean anomalies of Venus and Jupiter and the
+// Sun's, with the long-period term given: the long-period term in the mean
+// longitude (also the mean anomaly), heliocentric longitude, radius vector.
 PlanetPerturbations venus_perturbations_given(double m2, double m4, double ms, double long_period);
 
 // Mars's corrections from the mean anomalies of Venus, Mars and Jupiter and

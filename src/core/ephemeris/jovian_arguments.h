@@ -3,6 +3,10 @@
 
 namespace velor {
 
+// Source: the arguments of J. Meeus, Astronomical Formulae for Calculators
+// (Willmann-Bell), chapter on the perturbations of the planets (V = T/5 + 0.1,
+// P, Q and S in radians here), as in P. Duffett-Smith, Astronomy with your
+// Personal Computer (Cambridge University Press, 2nd ed. 1990), routine PLANS.
 // The slowly moving angles of the Jupiter-Saturn theory and the sines and
 // cosines both planets' series share. P, Q and S advance with the mean
 // motions of Jupiter, Saturn and Uranus (radians, in [0, two_pi)); V is a time

@@ -7,6 +7,11 @@
 namespace velor {
 
 // Jupiter's perturbation series by Saturn, in the order they are summed.
+// Source: the perturbations of Jupiter in the arguments V, P, Q, S, A, B and Z
+// of J. Meeus, Astronomical Formulae for Calculators (Willmann-Bell), chapter
+// on the perturbations of the planets, as programmed in P. Duffett-Smith,
+// Astronomy with your Personal Computer (Cambridge University Press, 2nd ed.
+// 1990), routine PLANS.
 namespace jupiter_series {
 using enum JovianFactor;
 

@@ -90,7 +90,10 @@ struct MoonElements {
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
 
-    // Mean elements in degrees, unreduced.
+    // Mean elements in degrees, unreduced, and their long-period corrections:
+    // J. Meeus, Astronomical Formulae for Calculators, chapter on the Moon's
+    // position, with each mean motion written as a period in days (the source
+    // of the series in moon_series.h).
     double moon_l = (360.0 * unit_fraction(d / 27.32158213) + 270.434164) -
                     (0.001133 - 0.0000019 * big_t) * t2;
     double sun_m = (360.0 * unit_fraction(d / 365.2596407) + 358.475833) -

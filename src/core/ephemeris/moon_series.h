@@ -18,6 +18,13 @@ struct MoonTerm {
     int f;
 };
 
+// Source: the periodic terms of the Moon's longitude, latitude and parallax
+// in J. Meeus, Astronomical Formulae for Calculators (Willmann-Bell), chapter
+// on the Moon's position, an abridgement of E. W. Brown's lunar theory (the
+// Improved Lunar Ephemeris, 1954), as programmed in P. Duffett-Smith,
+// Astronomy with your Personal Computer (Cambridge University Press, 2nd ed.
+// 1990), routine MOON. The mean elements and their long-period corrections
+// (moon.cpp) come from the same chapter.
 // Rows in their published order; each sum runs from the first row to the last.
 // Longitude, degrees, sine terms.
 static constexpr std::array<MoonTerm, 50> longitude_series = {{

@@ -24,6 +24,13 @@ struct NutationTerm {
     int n;
 };
 
+// Source: the nutation of 1900 January 0.5 in 13 terms in longitude and 9
+// in obliquity, in the arguments L, L', M, M' and the node, of
+// J. Meeus, Astronomical Formulae for Calculators (Willmann-Bell), chapter on
+// nutation, as programmed in P. Duffett-Smith, Astronomy with your Personal
+// Computer (Cambridge University Press, 2nd ed. 1990), routine NUTAT. Row 9
+// of the longitude pairs m' with 2L, the Sun's doubled longitude, where the
+// published argument is 2L' + m'; the figures depend on the row as it is.
 // Nutation in longitude, seconds of arc, in published order.
 static constexpr std::array<NutationTerm, 13> longitude_terms = {{
     {-17.2327, -0.01737, 0, 0, 0, 0, 1},

@@ -23,6 +23,12 @@ struct PlanetElements {
     double magnitude = 0.0;            // magnitude at 1 AU; carried, never read
 };
 
+// Source: the mean elements of the planets referred to the mean equinox of
+// date, polynomials in Julian centuries from 1900 January 0.5, of J. Meeus,
+// Astronomical Formulae for Calculators (Willmann-Bell), chapter on the
+// planets' orbital elements, with the angular diameters and magnitudes at
+// 1 AU, as tabulated in P. Duffett-Smith, Astronomy with your Personal
+// Computer (Cambridge University Press, 2nd ed. 1990), routine PELMENT.
 // One row per planet (Mercury first). Columns 0-3: mean longitude (degrees,
 // revolutions per century, degrees per century^2 and ^3); 4-7 longitude of
 // perihelion, 8-11 eccentricity, 12-15 inclination, 16-19 longitude of node

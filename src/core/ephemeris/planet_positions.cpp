@@ -39,11 +39,6 @@ OrbitPlanes orbit_planes(const PlanetElementSet& elements) {
     return planes;
 }
 
-GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
-                                   double earth_longitude, double earth_distance) {
-    return geocentric_planet(k, e, orbit_plane(e), mean_anomaly, p, earth_longitude, earth_distance);
-}
-
 GeocentricPlanet geocentric_planet(int k, const PlanetElements& e, const OrbitPlane& plane, double mean_anomaly,
                                    const PlanetPerturbations& p, double earth_longitude, double earth_distance) {
     const double ecc = e.eccentricity + p.eccentricity;

@@ -34,10 +34,6 @@ OrbitPlanes orbit_planes(const PlanetElementSet& elements);
 GeocentricPlanet geocentric_planet(int k, const PlanetElements& e, const OrbitPlane& plane, double mean_anomaly,
                                    const PlanetPerturbations& p, double earth_longitude, double earth_distance);
 
-// The same, the plane taken from e.
-GeocentricPlanet geocentric_planet(int k, PlanetElements e, double mean_anomaly, PlanetPerturbations p,
-                                   double earth_longitude, double earth_distance);
-
 // Jupiter's and Saturn's corrections and Venus's long-period term. They
 // depend only on the time and the two planets' uncorrected eccentricities,
 // not on the light times, so both passes of an instant share one computation

@@ -7,6 +7,11 @@
 namespace velor {
 
 // Saturn's perturbation series by Jupiter, in the order they are summed.
+// Source: the perturbations of Saturn, with the arguments of Jupiter's
+// (jovian_arguments.h), of J. Meeus, Astronomical Formulae for Calculators
+// (Willmann-Bell), chapter on the perturbations of the planets, as programmed
+// in P. Duffett-Smith, Astronomy with your Personal Computer (Cambridge
+// University Press, 2nd ed. 1990), routine PLANS.
 namespace saturn_series {
 using enum JovianFactor;
 

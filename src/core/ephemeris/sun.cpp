@@ -11,6 +11,12 @@ BodyPosition sun_position(DayTime t) {
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
 
+    // Source: Newcomb's theory of the Sun in the abridgement of J. Meeus,
+    // Astronomical Formulae for Calculators (Willmann-Bell), chapter on solar
+    // coordinates (the mean elements and the perturbations by Venus, Jupiter
+    // and the Moon and the long-period term, a1 to a6 below), as programmed in
+    // P. Duffett-Smith, Astronomy with your Personal Computer (Cambridge
+    // University Press, 2nd ed. 1990), routine SUN.
     // Degrees; every sum in the order written, so each figure rounds the same.
     const double mean_longitude =
         t2 * 0.0003025 + 279.69668 + 360.0 * unit_fraction(big_t * 100.0021359);

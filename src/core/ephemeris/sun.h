@@ -15,4 +15,9 @@ namespace velor {
 //                planets recover R from it, so the layout is fixed.
 BodyPosition sun_position(DayTime t);
 
+// The annual aberration in longitude (seconds of arc), which the geometric
+// Sun above leaves out: what the almanac's Sun and the horoscope's Sun in the
+// modern zodiacs add to be the Sun seen.
+inline constexpr double aberration_arcsec = -20.496;
+
 }  // namespace velor

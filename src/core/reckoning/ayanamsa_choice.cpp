@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "base/angles.h"
 #include "calendar/gregorian.h"
+#include "calendar/instant_seconds.h"
+#include "ephemeris/delta_t.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/nutation.h"
 #include "reckoning/ayanamsa.h"
@@ -96,12 +99,36 @@ double mean_ayanamsa_degrees(const AyanamsaChoice& choice, DayTime t) {
 
 }  // namespace
 
+namespace {
+
+// Whether text is lower_case written in any case (ASCII letters).
+bool same_letters_any_case(std::string_view text, std::string_view lower_case) {
+    if (text.size() != lower_case.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != lower_case[i]) return false;
+    }
+    return true;
+}
+
+// Other names the almanacs use for a named ayanamsa.
+struct Alias {
+    std::string_view alias;
+    std::string_view name;
+};
+constexpr Alias aliases[] = {{"chitrapaksha", "lahiri"}, {"kp", "krishnamurti"}};
+
+}  // namespace
+
 std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text) {
+    for (const Alias& a : aliases) {
+        if (same_letters_any_case(text, a.alias)) text = a.name;
+    }
     for (const NamedModel& m : named_models) {
-        if (text == m.name) return named(m);
+        if (same_letters_any_case(text, m.name)) return named(m);
     }
     constexpr std::string_view prefix = "user:";
-    if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
+    if (!same_letters_any_case(text.substr(0, prefix.size()), prefix)) return std::nullopt;
     AyanamsaChoice choice;
     if (text.size() >= choice.name.size()) return std::nullopt;
     const std::string_view rest = text.substr(prefix.size());
@@ -112,12 +139,23 @@ std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text) {
     choice.model = AyanamsaModel::user;
     choice.epoch_days = *epoch;
     choice.epoch_degrees = *degrees;
-    std::copy(text.begin(), text.end(), choice.name.begin());
+    // The name as the outputs show it: the prefix in small letters.
+    std::copy(prefix.begin(), prefix.end(), choice.name.begin());
+    std::copy(rest.begin(), rest.end(), choice.name.begin() + prefix.size());
     return choice;
 }
 
 AyanamsaChoice velor_ayanamsa() { return named(named_models[0]); }
 AyanamsaChoice lahiri_ayanamsa() { return named(named_models[1]); }
+
+std::int64_t theory_lead_seconds(const AyanamsaChoice& choice, DayTime ut) {
+    if (choice.model == AyanamsaModel::velor) return 0;
+    return std::llround(delta_t_seconds(ut));
+}
+
+DayTime theory_instant(const AyanamsaChoice& choice, DayTime ut) {
+    return day_time_of(seconds_of(ut) + theory_lead_seconds(choice, ut));
+}
 
 double general_precession_arcsec(double t) {
     // The terms in the order of the standard's own formula.
@@ -152,7 +190,8 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
     }
 }
 
-double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime t) {
+double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
+    const DayTime t = theory_instant(choice, ut);
     const MoonLongitude moon = moon_longitude_and_nutation(t);
     return sidereal_from_true_equinox(choice, t, moon.longitude, moon.nutation);
 }

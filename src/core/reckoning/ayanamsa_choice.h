@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -33,7 +34,9 @@ struct AyanamsaChoice {
 // "velor", "lahiri", "raman", "krishnamurti", "fagan-bradley", "tropical" or
 // "user:YYYY-MM-DD:DEGREES" (year 0001 to 9999 in four digits, a real date,
 // the epoch at 0h UT; DEGREES a decimal number, optionally signed, at most
-// 360 in size). Nothing for any other text.
+// 360 in size), each in any case, or chitrapaksha (lahiri) or kp
+// (krishnamurti); the choice's name is the one above in small letters.
+// Nothing for any other text.
 std::optional<AyanamsaChoice> parse_ayanamsa(std::string_view text);
 
 inline constexpr const char* ayanamsa_forms =
@@ -43,6 +46,18 @@ inline constexpr const char* ayanamsa_forms =
 AyanamsaChoice velor_ayanamsa();
 // The almanacs' usual one.
 AyanamsaChoice lahiri_ayanamsa();
+
+// The seconds the theory's time runs ahead of UT at a UT instant under the
+// choice: 0 under velor, whose horoscope and almanac read their instant as
+// the theory's own as the page always has; Delta T (delta_t_seconds,
+// Espenak and Meeus) rounded to the nearest second under every other model,
+// so that the Sun, Moon and planets are those of TT = UT + Delta T. Sidereal
+// time, the Lagnam, sunrise and sunset stay on UT.
+std::int64_t theory_lead_seconds(const AyanamsaChoice& choice, DayTime ut);
+
+// The instant the theory is evaluated at for a UT instant: ut plus
+// theory_lead_seconds.
+DayTime theory_instant(const AyanamsaChoice& choice, DayTime ut);
 
 // General precession in longitude since J2000.0, IAU 2006, in seconds of arc,
 // T in Julian centuries from J2000.0.
@@ -54,12 +69,12 @@ double ayanamsa_radians(const AyanamsaChoice& choice, DayTime t);
 
 // Sidereal longitude (radians, not reduced) of a longitude referred to the
 // mean equinox of date (the program's Sun and planets, the Lagnam): the
-// ayanamsa subtracted.
+// ayanamsa subtracted. t is the theory's instant (theory_instant).
 double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 
 // The same for a longitude on the true equinox of date (the program's Moon):
 // the mean ayanamsa plus the nutation in longitude subtracted. Under velor
-// the program's own ayanamsa alone is subtracted, as the page always has;
+// the program's own ayanamsa alone is subtracted, as the page defines it;
 // tropical leaves the longitude as it is.
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 
@@ -68,7 +83,8 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude,
                                   double nutation_longitude);
 
-// The Moon's sidereal longitude (radians, not reduced) under the choice.
+// The Moon's sidereal longitude (radians, not reduced) under the choice at
+// a UT instant, the theory read at theory_instant.
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
 
 }  // namespace velor

@@ -13,5 +13,7 @@ const char* lookup(const std::array<const char*, N>& names, int index) {
 const char* tamil_sign_name(int index) { return lookup(tamil_sign_names, index); }
 const char* english_sign_name(int index) { return lookup(english_sign_names, index); }
 const char* nakshatra_name(int index) { return lookup(nakshatra_names, index); }
+const char* english_sign_spelling(int index) { return lookup(english_sign_spellings, index); }
+const char* nakshatra_spelling(int index) { return lookup(nakshatra_spellings, index); }
 
 }  // namespace velor

@@ -18,6 +18,9 @@ inline constexpr std::array<const char*, 2> paksha_names = {
 // latitude and mean anomaly.
 double moon_phase_angle(BodyPosition sun, BodyPosition moon);
 
+// Source: the mean phases of the Moon and their periodic terms in
+// J. Meeus, Astronomical Formulae for Calculators (Willmann-Bell), chapter on
+// the phases of the Moon.
 // Instant, in days from the epoch, of lunation k: whole k is a new moon,
 // k + 0.5 the full moon after it; k = 0 falls on 1900 January 1.
 double lunation_time(double k);

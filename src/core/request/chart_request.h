@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "horoscope/node_model.h"
+#include "reckoning/tamil_names.h"
+
 namespace velor {
 
 // Divisional charts asked for: indices into varga_table in the order given,
@@ -15,12 +18,6 @@ struct VargaList {
 
 // The rasi and the navaamsam, the SVG's two charts unless others are asked.
 inline constexpr VargaList default_svg_charts{{0, 5}, 2};
-
-// Which lunar node the horoscope's Rahu and Ketu are.
-enum class NodeModel { mean, true_node };
-
-// The script of the names the SVG document and the JSON give.
-enum class NameScript { latin, tamil };
 
 // What the JSON and SVG outputs show besides the record itself, and the node
 // cast: --vargas, --svg-charts, --node and --script.

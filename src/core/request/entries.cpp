@@ -59,6 +59,12 @@ struct AngleLetters {
     char negative;
 };
 
+// The two letters in either case, for a search.
+std::string atlas_letters(AngleLetters letters) {
+    const auto small = [](char c) { return static_cast<char>(c | 0x20); };
+    return {letters.positive, letters.negative, small(letters.positive), small(letters.negative)};
+}
+
 EntryParse<double> parse_angle(std::string_view text, int limit_degrees, AngleLetters letters,
                                const char* form, const char* range) {
     EntryParse<double> parse;
@@ -69,6 +75,7 @@ EntryParse<double> parse_angle(std::string_view text, int limit_degrees, AngleLe
         signed_text = true;
         text.remove_prefix(1);
     }
+    bool lettered = false;
     if (!text.empty()) {
         const char last = static_cast<char>(text.back() & ~0x20);  // upper case
         if (last == letters.positive || last == letters.negative) {
@@ -78,7 +85,36 @@ EntryParse<double> parse_angle(std::string_view text, int limit_degrees, AngleLe
             }
             sign = last == letters.negative ? -1 : 1;
             text.remove_suffix(1);
+            lettered = true;
         }
+    }
+    // The atlas form: the letter between the degrees and the minutes, the
+    // seconds after an apostrophe (80E17, 13N05, 80E17'30, and a closing
+    // apostrophe or quote), read as the same angle in the D:M or D:M:S form.
+    std::string atlas_form;
+    const std::size_t letter = text.find_first_of(atlas_letters(letters));
+    if (letter != std::string_view::npos && letter > 0) {
+        if (signed_text || lettered) {
+            parse.problem = form;
+            return parse;
+        }
+        sign = (text[letter] & ~0x20) == letters.negative ? -1 : 1;
+        atlas_form = std::string(text.substr(0, letter)) + ":";
+        std::string_view rest = text.substr(letter + 1);
+        if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
+        const std::size_t mark = rest.find('\'');
+        if (mark != std::string_view::npos && mark + 1 == rest.size()) rest.remove_suffix(1);
+        // Minutes (and seconds) in two digits each, as atlases write them,
+        // so that "8e1" is not taken for 8 degrees 1 minute.
+        const std::size_t seconds_mark = rest.find('\'');
+        const std::size_t minutes_length = seconds_mark == std::string_view::npos ? rest.size() : seconds_mark;
+        if (minutes_length != 2 ||
+            (seconds_mark != std::string_view::npos && rest.size() - seconds_mark - 1 != 2)) {
+            parse.problem = form;
+            return parse;
+        }
+        for (const char c : rest) atlas_form.push_back(c == '\'' ? ':' : c);
+        text = atlas_form;
     }
     std::string_view parts[3];
     std::size_t count = 0;
@@ -303,14 +339,14 @@ bool same_letters(std::string_view text, std::string_view lower_case) {
 EntryParse<double> parse_longitude(std::string_view text) {
     return parse_angle(text, 180, AngleLetters{'E', 'W'},
                        "expected D:M, D:M:S or decimal degrees, east positive, e.g. 80:16, "
-                       "80:16:30E, -64:30 or 64.5W",
+                       "80:16:30E, -64:30, 64.5W or 80E16",
                        "the longitude must be -180 to 180 degrees");
 }
 
 EntryParse<double> parse_latitude(std::string_view text) {
     return parse_angle(text, 90, AngleLetters{'N', 'S'},
                        "expected D:M, D:M:S or decimal degrees, north positive, e.g. 13:05, "
-                       "-33:52 or 13.08N",
+                       "-33:52, 13.08N or 13N05",
                        "the latitude must be -90 to 90 degrees");
 }
 

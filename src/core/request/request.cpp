@@ -47,7 +47,11 @@ Observer request_place(const HoroscopeRequest& request) {
 Horoscope cast_record(const HoroscopeRequest& request) {
     // compose_header forms the run's instant from the entries in this way.
     return compute_horoscope(date_to_day_time(request.ut), request_place(request),
-                             request.ayanamsa);
+                             request.ayanamsa, request.chart.node);
+}
+
+AyanamsaChoice almanac_ayanamsa(const AyanamsaChoice& horoscope_choice) {
+    return horoscope_choice.model == AyanamsaModel::velor ? lahiri_ayanamsa() : horoscope_choice;
 }
 
 TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request) {
@@ -56,7 +60,8 @@ TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request) {
     // A day past the month's end, which the entries admit, counts on.
     const CalendarTime date = day_time_to_gregorian(date_to_day_time(local));
     return tamil_almanac_date(date, TamilAlmanacPlace{request.zone_minutes, request_place(request),
-                                                      request.ayanamsa, request.sunset});
+                                                      almanac_ayanamsa(request.ayanamsa),
+                                                      request.sunset});
 }
 
 }  // namespace velor

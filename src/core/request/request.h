@@ -15,6 +15,17 @@
 
 namespace velor {
 
+// The atlas place a request's longitude, latitude or zone came from (see
+// places/place_lookup.h), as the outputs name it; geonames_id 0 when the
+// request named none.
+struct AtlasPlaceTaken {
+    long geonames_id = 0;
+    std::string name;      // "Chennai"
+    std::string division;  // "Tamil Nadu", empty when unknown
+    std::string country;   // "IN"
+    std::string zone;      // the place's zone, "Asia/Kolkata"
+};
+
 // One horoscope asked for on the command line or in a batch line: the
 // entries as given, in local time, and the UT entries the dialogue would have
 // received for the same instant.
@@ -32,6 +43,7 @@ struct HoroscopeRequest {
     AyanamsaChoice ayanamsa = velor_ayanamsa();  // the zodiac of the sidereal longitudes
     SunriseDefinition sunset = SunriseDefinition::hindu;  // for the almanac Tamil date
     ChartRequest chart{};  // the node cast, and what the JSON and SVG show
+    AtlasPlaceTaken atlas_place{};  // given by --place or a batch's place field
 };
 
 // Copies a checked name (see name_problem) into the request.
@@ -53,11 +65,17 @@ std::string zone_notice(const HoroscopeRequest& request);
 Observer request_place(const HoroscopeRequest& request);
 
 // The horoscope alone, without a page, for the outputs that read only the
-// record: the same instant and place as the page's run is cast for.
+// record: the same instant and place as the page's run is cast for, in the
+// request's zodiac, with the node it asks for (chart.node).
 Horoscope cast_record(const HoroscopeRequest& request);
 
+// The zodiac of a horoscope's almanac Tamil date: Lahiri, the almanacs' own,
+// when the horoscope is cast in the program's own zodiac (whose page already
+// carries the program's own Tamil date), else the horoscope's zodiac.
+AyanamsaChoice almanac_ayanamsa(const AyanamsaChoice& horoscope_choice);
+
 // The almanac Tamil date of the request's local civil date at its place, in
-// its zodiac, with its sunset.
+// almanac_ayanamsa of its zodiac, with its sunset.
 TamilAlmanacDate request_tamil_almanac(const HoroscopeRequest& request);
 
 }  // namespace velor

@@ -8,26 +8,12 @@
 #include <cstdio>
 
 #include "calendar/instant_seconds.h"
+#include "zones/zone_history.h"
 
 namespace velor {
 namespace {
 
 namespace tz = date;
-using Seconds = std::chrono::seconds;
-
-// The DayTime epoch, 1899-12-31 12:00, in the library's seconds from 1970.
-constexpr std::int64_t day_time_epoch_seconds = -2209032000;
-tz::local_seconds local_seconds_of(DayTime t) {
-    return tz::local_seconds{Seconds{day_time_epoch_seconds + seconds_of(t)}};
-}
-
-ZoneOffset offset_of(const tz::sys_info& info) {
-    ZoneOffset offset;
-    offset.seconds = static_cast<int>(info.offset.count());
-    const bool numeric = !info.abbrev.empty() && (info.abbrev[0] == '+' || info.abbrev[0] == '-');
-    if (!numeric) offset.abbreviation = info.abbrev;
-    return offset;
-}
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -50,31 +36,6 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
         }
     }
     return row[b.size()];
-}
-
-// Gregorian years share every date's weekday when they begin on the same
-// weekday and are both leap or both common.
-bool same_calendar(tz::year a, tz::year b) {
-    return a.is_leap() == b.is_leap() &&
-           tz::weekday{tz::local_days{a / 1 / 1}} == tz::weekday{tz::local_days{b / 1 / 1}};
-}
-
-// The zone files list transitions up to a last year (2037 in most) and leave
-// later years to a rule the library does not read. A local time after that
-// year is read in the latest listed year with the same calendar, so that a
-// rule such as "second Sunday in March" falls on the same dates.
-tz::local_seconds within_listed_years(const tz::time_zone& zone, tz::local_seconds t) {
-    const tz::sys_info last = zone.get_info(tz::sys_days{tz::year{9999} / 1 / 1});
-    const tz::year last_year = tz::year_month_day{tz::floor<tz::days>(last.begin)}.year();
-    const tz::local_days day = tz::floor<tz::days>(t);
-    const tz::year year = tz::year_month_day{day}.year();
-    // Only a clock that still changed in its last listed years needs it.
-    if (year <= last_year || last.begin < tz::sys_days{tz::year{2037} / 1 / 1}) return t;
-    for (tz::year y = last_year; y > last_year - tz::years{28}; --y) {
-        if (same_calendar(y, year))
-            return t - (tz::local_days{year / 1 / 1} - tz::local_days{y / 1 / 1});
-    }
-    return t;
 }
 
 }  // namespace
@@ -116,22 +77,7 @@ std::vector<std::string> closest_zone_names(std::string_view written, std::size_
 }
 
 LocalTimeInZone read_local_time(const std::string& zone_name, DayTime local) {
-    const tz::time_zone& zone = *tz::locate_zone(zone_name);
-    const tz::local_info info = zone.get_info(within_listed_years(zone, local_seconds_of(local)));
-    LocalTimeInZone reading;
-    reading.first = offset_of(info.first);
-    switch (info.result) {
-        case tz::local_info::unique: reading.reading = LocalReading::unique; break;
-        case tz::local_info::ambiguous:
-            reading.reading = LocalReading::ambiguous;
-            reading.second = offset_of(info.second);
-            break;
-        default:
-            reading.reading = LocalReading::gap;
-            reading.second = offset_of(info.second);
-            break;
-    }
-    return reading;
+    return read_local_time(zone_history(zone_name), local);
 }
 
 DayTime ut_instant(DayTime local, int offset_seconds) {

@@ -42,7 +42,8 @@ std::vector<std::string> closest_zone_names(std::string_view written, std::size_
 // The reading of a local clock time, counted as a DayTime would count a UT
 // one (days from 1899-12-31 12:00, seconds), in the named zone (a
 // database_zone_name). Past the last transition the database lists, the
-// clock follows the rules of its last listed years.
+// clock follows the POSIX rule at the end of the zone's file, as zoneinfo
+// readers and the C library do.
 LocalTimeInZone read_local_time(const std::string& zone, DayTime local);
 
 // The UT instant of a local clock time kept `offset_seconds` ahead of UT.

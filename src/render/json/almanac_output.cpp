@@ -42,7 +42,7 @@ const char* limb_name(Limb limb, int number) {
     switch (limb) {
         case Limb::thithi: return thithi_name(number);
         case Limb::karana: return karana_name(number);
-        case Limb::nakshatra: return nakshatra_name(number - 1);
+        case Limb::nakshatra: return nakshatra_spelling(number - 1);
         case Limb::yoga: return yoga_names[static_cast<std::size_t>(number - 1)];
         case Limb::pada: return "";
     }
@@ -128,14 +128,17 @@ std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
 }
 
 void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanacDate& date,
-                               const AyanamsaChoice& choice) {
+                               const AyanamsaChoice& choice, NameScript script) {
+    const bool tamil = script == NameScript::tamil;
+    const auto year = static_cast<std::size_t>(year_name_index(date.year));
+    const auto month = static_cast<std::size_t>(date.month - 1);
     m.key(name);
     m.out.push_back('{');
     JsonMembers t{m.out};
     t.integer("year", date.year);
-    t.text("year_name", year_names[static_cast<std::size_t>(year_name_index(date.year))]);
+    t.text("year_name", tamil ? tamil_names.years[year] : year_names[year]);
     t.integer("month", date.month);
-    t.text("month_name", tamil_month_names[static_cast<std::size_t>(date.month - 1)]);
+    t.text("month_name", tamil ? tamil_names.tamil_months[month] : tamil_month_names[month]);
     t.integer("day", date.day);
     t.text("ayanamsa", choice.name.data());
     m.out.push_back('}');
@@ -165,6 +168,7 @@ void append_panchangam_json(std::string& text, const PanchangamRequest& request,
     append_tamil_almanac_json(m, "tamil_almanac", p.tamil, request.ayanamsa);
     m.text("ayanamsa", request.ayanamsa.name.data());
     m.number("ayanamsa_degrees", p.ayanamsa_degrees);
+    m.integer("delta_t_seconds", p.delta_t_seconds);
     append_day_almanac_json(m, additions, zone);
     out.push_back('}');
 }
@@ -185,6 +189,14 @@ void append_panchangam_text(std::string& out, const PanchangamRequest& request,
     std::snprintf(text, sizeof text, "Ayanamsa %s, %.4f deg. at %s", request.ayanamsa.name.data(),
                   p.ayanamsa_degrees, p.solar.sunrise ? "sunrise" : "local midnight");
     out += std::string(text) + "\n";
+    if (p.delta_t_seconds != 0) {
+        std::snprintf(text, sizeof text,
+                      "Delta T %lld s (Espenak and Meeus): the Sun and Moon at TT = UT + Delta T",
+                      static_cast<long long>(p.delta_t_seconds));
+        out += std::string(text) + "\n";
+    } else if (request.ayanamsa.model == AyanamsaModel::velor) {
+        out += "The Sun and Moon at UT, as the program's own zodiac reads them\n";
+    }
     out += request.sunrise == SunriseDefinition::hindu
                ? "Sunrise and sunset: the centre of the Sun on the horizon, no refraction\n"
                : "Sunrise and sunset: the upper limb of the Sun, 34' of refraction\n";

@@ -1,4 +1,5 @@
 #pragma once
+#include "reckoning/tamil_names.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,9 +18,10 @@ namespace velor {
 std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes);
 
 // The member `name`: the almanac Tamil date as {"year", "year_name",
-// "month", "month_name", "day", "ayanamsa"}.
+// "month", "month_name", "day", "ayanamsa"}, the names in the script asked.
 void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanacDate& date,
-                               const AyanamsaChoice& choice);
+                               const AyanamsaChoice& choice,
+                               NameScript script = NameScript::latin);
 
 // The almanac of the day as one JSON object on one line, without a line
 // feed: sunrise, sunset, next_sunrise, vara, thithi, nakshatra, yoga,

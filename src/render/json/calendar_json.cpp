@@ -45,7 +45,7 @@ void append_calendar_json(std::string& text, const std::vector<AlmanacDay>& days
             {
                 JsonMembers n{out};
                 n.integer("number", d.nakshatra);
-                n.text("name", nakshatra_name(d.nakshatra - 1));
+                n.text("name", nakshatra_spelling(d.nakshatra - 1));
             }
             out.push_back('}');
             append_lunar_month_json(m, "lunar_month", d.lunar);

@@ -28,12 +28,6 @@ void runtime_key(JsonMembers& m, std::string_view name) {
     m.out.push_back(':');
 }
 
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
-    return view;
-}
-
 void numbered(JsonMembers& m, JsonName name, int number, std::string_view text) {
     m.key(name);
     m.out.push_back('{');
@@ -61,7 +55,9 @@ void append_body_motion_json(JsonMembers& body, const Horoscope& h, int slot) {
     boolean(body, "combust", h.motion[s].combust);
 }
 
-void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_minutes) {
+void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_minutes,
+                                NameScript script) {
+    const bool tamil = script == NameScript::tamil;
     const BirthPanchang p =
         birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
     m.key("panchang");
@@ -72,8 +68,9 @@ void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_min
     {
         JsonMembers t{b.out};
         t.integer("number", p.thithi);
-        t.text("name", thithi_name(p.thithi));
-        t.text("paksham", paksha_names[static_cast<std::size_t>(p.paksha_index)]);
+        const auto paksha = static_cast<std::size_t>(p.paksha_index);
+        t.text("name", tamil ? tamil_thithi_name(p.thithi) : thithi_name(p.thithi));
+        t.text("paksham", tamil ? tamil_names.pakshas[paksha] : paksha_names[paksha]);
     }
     b.out.push_back('}');
     b.key("nakshatra");
@@ -81,13 +78,15 @@ void append_birth_panchang_json(JsonMembers& m, const Horoscope& h, int zone_min
     {
         JsonMembers n{b.out};
         n.integer("number", p.nakshatra);
-        n.text("name", trimmed(nakshatra_name(p.nakshatra - 1)));
+        n.text("name", tamil ? tamil_names.nakshatras[static_cast<std::size_t>(p.nakshatra - 1)]
+                             : nakshatra_spelling(p.nakshatra - 1));
         n.integer("pada", p.pada);
     }
     b.out.push_back('}');
     numbered(b, "yoga", p.yoga, yoga_names[static_cast<std::size_t>(p.yoga - 1)]);
     numbered(b, "karana", p.karana, karana_name(p.karana));
-    numbered(b, "vara", p.vara, english_weekday_names[static_cast<std::size_t>(p.vara)]);
+    const auto vara = static_cast<std::size_t>(p.vara);
+    numbered(b, "vara", p.vara, tamil ? tamil_names.weekdays[vara] : english_weekday_names[vara]);
     instant(b, "sunrise", p.sunrise, zone_minutes);
     instant(b, "sunset", p.sunset, zone_minutes);
     m.out.push_back('}');
@@ -121,11 +120,11 @@ void append_vargas_json(JsonMembers& m, const Horoscope& h, const VargaList& lis
     m.out.push_back('}');
 }
 
-void append_conventions_json(JsonMembers& m, const Horoscope& h) {
+void append_conventions_json(JsonMembers& m, const Horoscope& h, NameScript script) {
     m.key("conventions");
     m.out.push_back('{');
     JsonMembers c{m.out};
-    c.text("node", h.true_node ? "true node (osculating, ecliptic and equinox of date)"
+    c.text("node", h.true_node ? "true node (osculating, ecliptic and true equinox of date)"
                                : "mean node");
     c.text("combust_orbs",
            "classical orbs from the Sun: Moon 12, Mars 17, Mercury 14 (12 retrograde), Jupiter 11, "
@@ -139,6 +138,11 @@ void append_conventions_json(JsonMembers& m, const Horoscope& h) {
                              "day from sunrise"
                            : "the almanac's limbs in the horoscope's zodiac at the birth instant; "
                              "the day from sunrise");
+    if (script == NameScript::tamil) {
+        c.text("script", "Tamil script for the names of the signs, bodies, nakshatras, thithis, "
+                         "pakshams, weekdays, months and years; codes, English sign names, "
+                         "yogas, karanas and dasa lords in Latin letters");
+    }
     m.out.push_back('}');
 }
 

@@ -13,7 +13,7 @@
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "reckoning/zodiac_division.h"
-#include "report/report_page.h"
+#include "reckoning/body_names.h"
 
 namespace velor {
 namespace {
@@ -21,14 +21,6 @@ namespace {
 const char* name_at(std::span<const char* const> names, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return "";
     return names[static_cast<std::size_t>(index)];
-}
-
-// The label of a body line without the colon and blanks that pad it to its
-// column.
-std::string_view label_text(const char* label) {
-    std::string_view text(label);
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.remove_suffix(1);
-    return text;
 }
 
 // Year, month, day, hour, minute and second of entries.
@@ -66,7 +58,8 @@ void append_date(JsonMembers& m, JsonName name, CalendarTime t,
     m.out.push_back('}');
 }
 
-void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
+void append_body(JsonOut& out, const BodyName& label, const Horoscope& h, NameScript script) {
+    const bool tamil = script == NameScript::tamil;
     const auto slot = static_cast<std::size_t>(label.slot);
     const double sidereal = h.sidereal[slot].longitude;
     const ZodiacDivision sign = sign_position(sidereal);
@@ -74,15 +67,17 @@ void append_body(JsonOut& out, const BodyLabel& label, const Horoscope& h) {
     out.push_back('{');
     JsonMembers b{out};
     b.text("code", body_codes[slot]);
-    b.text("label", label_text(label.text));
+    b.text("label", tamil ? std::string_view(tamil_names.bodies[slot]) : label.label);
     b.number("tropical_degrees", body_line_degrees(h.tropical[slot].longitude));
     b.number("sidereal_degrees", body_line_degrees(sidereal));
     b.integer("sign_index", sign.index);
-    b.text("tamil_sign", tamil_sign_name(sign.index));
-    b.text("english_sign", english_sign_name(sign.index));
+    b.text("tamil_sign", tamil ? tamil_names.signs[name_entry<13>(sign.index)]
+                               : tamil_sign_name(sign.index));
+    b.text("english_sign", english_sign_spelling(sign.index));
     b.integer("sign_percent", sign.percent);
     b.integer("nakshatra_index", nakshatra.index);
-    b.text("nakshatra", nakshatra_name(nakshatra.index));
+    b.text("nakshatra", tamil ? tamil_names.nakshatras[name_entry<27>(nakshatra.index)]
+                              : nakshatra_spelling(nakshatra.index));
     b.integer("nakshatra_percent", nakshatra.percent);
     b.integer("navaamsam_sign_index", chart_sign_index(h.navaamsam[slot].longitude));
     append_body_motion_json(b, h, label.slot);
@@ -116,6 +111,19 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
     m.out.push_back('}');
 }
 
+// The atlas place the coordinates or zone came from, inside "place".
+void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place) {
+    p.text("name", place.name);
+    if (place.division.empty()) {
+        p.null("division");
+    } else {
+        p.text("division", place.division);
+    }
+    p.text("country", place.country);
+    p.integer("geonames_id", place.geonames_id);
+    p.text("zone", place.zone);
+}
+
 void append_object(std::string& text, const HoroscopeRequest& request, const Horoscope& h,
                    const TamilAlmanacDate& almanac, const DasaReading* dasa, const long* line) {
     JsonOut out{text};
@@ -136,6 +144,7 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
         p.number("latitude_degrees", request.latitude_degrees);
         p.number("longitude", h.place.longitude);
         p.number("latitude", h.place.latitude);
+        if (request.atlas_place.geonames_id != 0) append_atlas_place(p, request.atlas_place);
     }
     out.push_back('}');
 
@@ -148,36 +157,51 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
     }
     out.push_back('}');
 
-    append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names, nullptr);
-    append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
-                name_at(year_names, h.year_name_index));
-    append_tamil_almanac_json(m, "tamil_almanac", almanac, h.ayanamsa_choice);
+    const NameScript script = request.chart.script;
+    if (script == NameScript::tamil) {
+        append_date(m, "gregorian", h.gregorian, tamil_names.gregorian_months, tamil_names.weekdays,
+                    nullptr);
+        append_date(m, "tamil", h.tamil, tamil_names.tamil_months, tamil_names.weekdays,
+                    name_at(tamil_names.years, h.year_name_index));
+    } else {
+        append_date(m, "gregorian", h.gregorian, english_month_names, english_weekday_names,
+                    nullptr);
+        append_date(m, "tamil", h.tamil, tamil_month_names, tamil_weekday_names,
+                    name_at(year_names, h.year_name_index));
+    }
+    append_tamil_almanac_json(m, "tamil_almanac", almanac, almanac_ayanamsa(h.ayanamsa_choice),
+                              script);
 
     m.key("thithi");
     out.push_back('{');
     {
         JsonMembers t{out};
-        t.text("paksham", name_at(paksha_names, h.paksha_index));
+        t.text("paksham", name_at(script == NameScript::tamil ? std::span<const char* const>(
+                                                                    tamil_names.pakshas)
+                                                              : std::span<const char* const>(
+                                                                    paksha_names),
+                                  h.paksha_index));
         t.integer("paksha_index", h.paksha_index);
         t.number("value", h.thithi);
     }
     out.push_back('}');
 
-    append_birth_panchang_json(m, h, request.zone_minutes);
+    append_birth_panchang_json(m, h, request.zone_minutes, script);
     m.text("ayanamsa", h.ayanamsa_choice.name.data());
     m.number("ayanamsa_degrees", rad_to_deg(h.ayanamsa));
+    m.integer("delta_t_seconds", h.delta_t_seconds);
 
     m.key("bodies");
     out.push_back('[');
     bool first = true;
-    for (const BodyLabel& label : body_labels) {
+    for (const BodyName& label : listed_bodies) {
         if (!first) out.push_back(',');
         first = false;
-        append_body(out, label, h);
+        append_body(out, label, h, request.chart.script);
     }
     out.push_back(']');
     if (request.chart.json_vargas.count > 0) append_vargas_json(m, h, request.chart.json_vargas);
-    append_conventions_json(m, h);
+    append_conventions_json(m, h, script);
     if (dasa != nullptr) append_dasa_json(m, *dasa, request.zone_minutes);
     out.push_back('}');
 }

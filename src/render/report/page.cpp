@@ -28,26 +28,6 @@ void put_text_by_cells(Page& page, int base, int column, int row, std::string_vi
     }
 }
 
-void fill_row(Page& page, int base, int row, int count, char c) {
-    const int start = base + row * page_row_length;
-    if (start >= 0 && start < page_size && count >= 0 && count <= page_text_columns &&
-        start % page_row_length + count <= page_text_columns) {
-        std::fill_n(page.cells.begin() + start, count, c);
-        return;
-    }
-    for (int i = 0; i < count; ++i) put_cell(page, base, i, row, c);
-}
-
-void fill_column(Page& page, int base, int column, int count, char c) {
-    const int start = base + column;
-    if (count > 0 && start >= 0 && start % page_row_length < page_text_columns &&
-        start + (count - 1) * page_row_length < page_size) {
-        for (int i = 0; i < count; ++i) page.cells[start + i * page_row_length] = c;
-        return;
-    }
-    for (int i = 0; i < count; ++i) put_cell(page, base, column, i, c);
-}
-
 void print_rows(std::FILE* out, const Page& page, int base, int first, int count) {
     int start = base + first * page_row_length;
     int length = count * page_row_length;

@@ -36,8 +36,6 @@ constexpr bool fits_in_row(int position, std::size_t length) {
 // Writes go only to the text columns of the page: a character that would land
 // in a row's carriage return or line feed, or outside the page, is dropped.
 void put_text_by_cells(Page& page, int base, int column, int row, std::string_view text);
-void fill_row(Page& page, int base, int row, int count, char c);
-void fill_column(Page& page, int base, int column, int count, char c);
 char get_cell(const Page& page, int base, int column, int row);
 
 inline void put_cell(Page& page, int base, int column, int row, char c) {

@@ -21,8 +21,9 @@ extern const std::array<BodyLabel, 10> body_labels;
 // Writes the horoscope onto the page below the header: the banner and the
 // note, the Tamil date line and the year name over it, the thithi and
 // nakshatra lines, the body lines, the sign chart and the navaamsam chart, in
-// that order, so that every later write into the same cells replaces the
-// earlier one as it always has. The chart areas must be blank beforehand.
+// that order: a later write into the same cells replaces the earlier one,
+// and the page's text depends on that order. The chart areas must be blank
+// beforehand.
 void compose_report(Page& page, const Horoscope& horoscope);
 
 }  // namespace velor

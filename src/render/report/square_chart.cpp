@@ -35,14 +35,6 @@ constexpr ChartRows chart_grid_rows() {
 
 constexpr ChartRows chart_grid = chart_grid_rows();
 
-// A cell's code slots from its corner, in the order they are taken: rows 1 to
-// 4, in each the slot at column 2 and then the one at column 5; past the
-// eighth, the crossing below the cell's lower-left corner.
-constexpr int slots_per_cell = 8;
-constexpr std::array<int, slots_per_cell + 1> slot_offsets = {
-    cell(1, 2), cell(1, 5), cell(2, 2), cell(2, 5), cell(3, 2),
-    cell(3, 5), cell(4, 2), cell(4, 5), cell(5, 0)};
-
 constexpr bool codes_are_two_letters() {
     for (const char* code : body_codes) {
         if (std::char_traits<char>::length(code) != 2 || code[0] == ' ') return false;
@@ -53,12 +45,12 @@ constexpr bool codes_are_two_letters() {
 // the cell is the next in order.
 static_assert(codes_are_two_letters());
 
-int cell_corner(int base, int sign) {
+}  // namespace
+
+int chart_cell_corner(int base, int sign) {
     const auto k = static_cast<std::size_t>(sign);
     return base + cell(chart_cell_rows[k], chart_cell_columns[k]);
 }
-
-}  // namespace
 
 void draw_chart_grid(Page& page, int base) {
     for (int r = 0; r < chart_rows; ++r) {
@@ -67,25 +59,10 @@ void draw_chart_grid(Page& page, int base) {
     }
 }
 
-int find_free_slot(const Page& page, int corner) {
-    for (int k = 0; k < slots_per_cell; ++k) {
-        if (get_cell(page, corner + slot_offsets[static_cast<std::size_t>(k)], 0, 0) == ' ')
-            return corner + slot_offsets[static_cast<std::size_t>(k)];
-    }
-    // Only RA and KE are always half a turn apart, so at most nine codes
-    // share a cell; the ninth goes over the border crossing below the cell.
-    return corner + slot_offsets[slots_per_cell];
-}
-
-void place_body_code(Page& page, int base, double x, std::string_view code) {
-    const int position = find_free_slot(page, cell_corner(base, chart_sign_index(x)));
-    put_text(page, position, 0, 0, code.substr(0, 2));
-}
-
 void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title) {
     draw_chart_grid(page, base);
     put_text(page, base, 12, 10, title);
-    // On the blank area, the slots of a cell that find_free_slot would find
+    // On the blank area, the slots of a cell that a look at the page would find
     // taken are the ones filled here before: so many codes of the cell's sign,
     // one slot each, in order; the grid, the title and the other cells' codes
     // (crossings included) never touch a slot's first character.
@@ -93,9 +70,10 @@ void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::strin
     for (int slot : report_order) {
         const int sign = chart_sign_index(bodies[static_cast<std::size_t>(slot)].longitude);
         int& count = taken[static_cast<std::size_t>(sign)];
-        const int k = count < slots_per_cell ? count : slots_per_cell;
+        const int k = count < chart_slots_per_cell ? count : chart_slots_per_cell;
         ++count;
-        const int position = cell_corner(base, sign) + slot_offsets[static_cast<std::size_t>(k)];
+        const int position =
+            chart_cell_corner(base, sign) + chart_slot_offsets[static_cast<std::size_t>(k)];
         put_text(page, position, 0, 0, std::string_view(body_codes[static_cast<std::size_t>(slot)], 2));
     }
 }

@@ -21,8 +21,8 @@ inline constexpr std::array<int, 12> chart_cell_rows = {0, 0, 0, 5, 10, 15, 15, 
 // Draws the grid, writes the 9-character title across the centre row and
 // places the ten body codes in report order. The chart's area must be blank
 // beforehand: a slot is free when its first character is a blank. The page
-// comes out as draw_chart_grid, put_text of the title and place_body_code in
-// report order make it, the codes placed by a count of each sign's codes
+// comes out as draw_chart_grid, put_text of the title and each code put into
+// the first free slot of its sign's cell in report order make it, the codes placed by a count of each sign's codes
 // instead of a look at the page.
 void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::string_view title);
 
@@ -30,13 +30,18 @@ void draw_square_chart(Page& page, int base, const BodyTable& bodies, std::strin
 // blank.
 void draw_chart_grid(Page& page, int base);
 
-// Writes the two-character code into the first free slot of the cell of the
-// sign of x (radians, any number of turns).
-void place_body_code(Page& page, int base, double x, std::string_view code);
+// A cell's code slots from its corner, in the order they are taken: rows 1 to
+// 4, in each the slot at column 2 and then the one at column 5; past the
+// eighth, the crossing below the cell's lower-left corner. Only RA and KE are
+// always half a turn apart, so at most nine codes share a cell; the ninth
+// goes over that crossing.
+inline constexpr int chart_slots_per_cell = 8;
+inline constexpr std::array<int, chart_slots_per_cell + 1> chart_slot_offsets = {
+    cell(1, 2), cell(1, 5), cell(2, 2), cell(2, 5), cell(3, 2),
+    cell(3, 5), cell(4, 2), cell(4, 5), cell(5, 0)};
 
-// Page position for the next code in the cell whose corner is given: the
-// first slot of rows 1 to 4 (columns 2 then 5) whose first character is a
-// blank, or, with all eight taken, the cell's lower-left border crossing.
-int find_free_slot(const Page& page, int corner);
+// Page position of the top-left corner of the cell of sign (0 to 11) in the
+// chart whose base cell is given.
+int chart_cell_corner(int base, int sign);
 
 }  // namespace velor

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "reckoning/tamil_names.h"
+
 #include "ephemeris/body_position.h"
 #include "horoscope/motion.h"
 
@@ -28,11 +30,13 @@ struct SignSquare {
     std::array<PlacedBody, 10> bodies{};
 };
 
-// What a chart draws: the ten bodies put in the squares of their signs, and
-// the sign of the Lagnam, whose square the chart marks.
+// What a chart draws: the ten bodies put in the squares of their signs, the
+// sign of the Lagnam, whose square the chart marks, and the script of the
+// names and codes it writes.
 struct ChartContents {
     std::array<SignSquare, 12> signs{};
     int lagnam_sign = 0;
+    NameScript script = NameScript::latin;
 };
 
 // Places each body in the sign chart_sign_index gives its longitude (as the

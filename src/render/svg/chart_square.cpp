@@ -22,11 +22,11 @@ std::string degrees_text(DegreesMinutes dm, bool minutes) {
     return text;
 }
 
-TextItem body_item(const PlacedBody& body, double size, bool minutes) {
+TextItem body_item(const PlacedBody& body, double size, bool minutes, NameScript script) {
     TextItem item;
     item.size = size;
     const char* code = chart_body_code(body.slot);
-    item.spans.push_back({std::string(code) + body.marks, true,
+    item.spans.push_back({std::string(chart_body_code(body.slot, script)) + body.marks, true,
                           body.slot == slot_lagnam ? lagnam_colour : nullptr});
     item.spans.push_back({" " + degrees_text(body.in_sign, minutes), false, nullptr});
     item.attributes = std::string("class=\"body\" data-body=\"") + code + "\"";
@@ -37,36 +37,43 @@ enum class English { beside, below, left_out };
 
 // The sign's name, its number first when numbered, and the English name
 // beside it, on a line of its own below it, or left out.
-TextStack caption(int sign, bool numbered, English english, double size) {
+TextStack caption(int sign, bool numbered, English english, double size, NameScript script) {
     TextItem item;
     item.size = size;
     if (numbered) item.spans.push_back({std::to_string(sign + 1) + " ", true, lagnam_colour});
-    item.spans.push_back({tamil_sign_name(sign), true, caption_colour});
+    item.spans.push_back({chart_sign_name(sign, script), true, caption_colour});
     if (english == English::beside)
-        item.spans.push_back({std::string(" ") + english_sign_name(sign), false, caption_colour});
+        item.spans.push_back({std::string(" ") + english_sign_spelling(sign), false, caption_colour});
     item.attributes = "class=\"sign-name\"";
     TextStack head{{item}};
     if (english == English::below) {
-        head.push_back({TextItem{{Span{english_sign_name(sign), false, caption_colour}},
+        head.push_back({TextItem{{Span{english_sign_spelling(sign), false, caption_colour}},
                                  size - 1.0, "class=\"sign-name-english\""}});
     }
     return head;
 }
 
-TextStack stack_of(const SignSquare& square, TextStack stack, int columns, double size, bool minutes) {
+TextStack stack_of(const SignSquare& square, TextStack stack, int columns, double size,
+                   bool minutes, NameScript script) {
     for (int i = 0; i < square.count; ++i) {
         if (i % columns == 0) stack.emplace_back();
-        stack.back().push_back(body_item(square.bodies[static_cast<std::size_t>(i)], size, minutes));
+        stack.back().push_back(
+            body_item(square.bodies[static_cast<std::size_t>(i)], size, minutes, script));
     }
     return stack;
 }
 
 }  // namespace
 
-const char* chart_body_code(int slot) {
-    return slot >= 0 && slot < static_cast<int>(body_codes.size())
-               ? body_codes[static_cast<std::size_t>(slot)]
-               : "";
+const char* chart_body_code(int slot, NameScript script) {
+    if (slot < 0 || slot >= static_cast<int>(body_codes.size())) return "";
+    const auto s = static_cast<std::size_t>(slot);
+    return script == NameScript::tamil ? tamil_names.body_codes[s] : body_codes[s];
+}
+
+const char* chart_sign_name(int sign, NameScript script) {
+    return script == NameScript::tamil ? tamil_names.signs[name_entry<13>(sign)]
+                                       : tamil_sign_name(sign);
 }
 
 namespace {
@@ -92,17 +99,19 @@ constexpr Form square_forms[] = {
 
 int square_form_count() { return static_cast<int>(std::size(square_forms)); }
 
-TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form) {
+TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form,
+                       NameScript script) {
     const Form& f = square_forms[static_cast<std::size_t>(
         form < 0 ? 0 : form < square_form_count() ? form : square_form_count() - 1)];
-    return stack_of(square, caption(sign, numbered, f.english, f.caption_size), f.columns,
-                    f.body_size, f.minutes);
+    return stack_of(square, caption(sign, numbered, f.english, f.caption_size, script), f.columns,
+                    f.body_size, f.minutes, script);
 }
 
-std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered) {
+std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered,
+                                     NameScript script) {
     std::vector<TextStack> stacks;
     for (int form = 0; form < square_form_count(); ++form) {
-        stacks.push_back(square_stack(square, sign, numbered, form));
+        stacks.push_back(square_stack(square, sign, numbered, form, script));
     }
     return stacks;
 }
@@ -123,7 +132,7 @@ void append_sign_square(std::string& out, std::string_view chart, const Region& 
     // The forms are built one at a time, as most squares take the first.
     Point centre;
     for (int form = 0; form < square_form_count(); ++form) {
-        const TextStack stack = square_stack(square, sign, house > 0, form);
+        const TextStack stack = square_stack(square, sign, house > 0, form, contents.script);
         const bool last = form + 1 == square_form_count();
         if (fit_in_region(stack, region, region_margin, centre) || last) {
             append_stack(out, stack, centre);

@@ -14,10 +14,13 @@ namespace velor {
 // minutes. numbered:
 // the sign's number (Mesham 1 to Meenam 12) leads the caption, as the
 // diamond chart labels its houses.
-std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered);
+// The sign's name and the bodies' codes are written in `script`.
+std::vector<TextStack> square_stacks(const SignSquare& square, int sign, bool numbered,
+                                     NameScript script = NameScript::latin);
 
 // Form `form` (0 the fullest) of those, and how many there are.
-TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form);
+TextStack square_stack(const SignSquare& square, int sign, bool numbered, int form,
+                       NameScript script = NameScript::latin);
 int square_form_count();
 
 // Appends one sign's group: <g class="sign" data-sign="S" id="CHART-sign-S">
@@ -27,8 +30,13 @@ int square_form_count();
 void append_sign_square(std::string& out, std::string_view chart, const Region& region,
                         const ChartContents& contents, int sign, int house);
 
-// A body as the charts name it: its two-letter code.
-const char* chart_body_code(int slot);
+// A body as the charts name it: its two-letter code, or in Tamil script the
+// short code of tamil_names. The data-body attributes keep the two letters.
+const char* chart_body_code(int slot, NameScript script = NameScript::latin);
+
+// A sign's name as the charts write it: the page's Latin spelling or the
+// Tamil script's.
+const char* chart_sign_name(int sign, NameScript script);
 
 // Fill colours shared by both chart styles.
 inline constexpr const char* lagnam_fill = "#fdf0c2";

@@ -55,11 +55,11 @@ const char* name_at(const std::array<const char*, N>& names, int index) {
     return name_at(names.data(), N, index);
 }
 
-// Without the blanks some names of the tables carry at their end.
-std::string_view trimmed(const char* text) {
-    std::string_view view(text);
-    const std::size_t end = view.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1);
+// A nakshatra's name, 0 Aswini to 26 (27 names the first again).
+std::string_view nakshatra_text(int index, NameScript script) {
+    return script == NameScript::tamil
+               ? std::string_view(tamil_names.nakshatras[name_entry<27>(index)])
+               : std::string_view(nakshatra_spelling(index));
 }
 
 std::string formatted(const char* format, auto... values) {
@@ -138,9 +138,13 @@ void fact_line(std::string& out, double y, std::string_view label, std::string_v
 void append_heading(std::string& out, const Horoscope& h, const SvgHeading& heading) {
     const std::string_view name = heading.name.empty() ? std::string_view("Horoscope") : heading.name;
     text_line(out, margin, 50.0, 28.0, name, " font-weight=\"bold\" class=\"name\"");
+    const bool tamil = heading.script == NameScript::tamil;
     const std::string when = "Local time " + entry_date(heading.local) + " (" +
                              zone_text(heading) + ")  \xC2\xB7  Universal Time " +
-                             record_date(h.gregorian, english_month_names, english_weekday_names) +
+                             (tamil ? record_date(h.gregorian, tamil_names.gregorian_months,
+                                                  tamil_names.weekdays)
+                                    : record_date(h.gregorian, english_month_names,
+                                                  english_weekday_names)) +
                              formatted(", %02d:%02d UT", h.gregorian.hour, h.gregorian.minute);
     text_line(out, margin, 82.0, 16.0, when, " class=\"time\"");
     const std::string place = "Place: longitude " +
@@ -151,8 +155,9 @@ void append_heading(std::string& out, const Horoscope& h, const SvgHeading& head
 
 void append_chart(std::string& out, std::string_view id, double x, double y,
                   const BodyTable& bodies, const MotionTable& motion, ChartStyle style,
-                  std::string_view title) {
-    const ChartContents contents = chart_contents(bodies, &motion);
+                  std::string_view title, NameScript script) {
+    ChartContents contents = chart_contents(bodies, &motion);
+    contents.script = script;
     if (style == ChartStyle::north) {
         // The diamond has no room inside for its title.
         text_line(out, x + chart_size / 2.0, y - 14.0, 20.0, title,
@@ -167,28 +172,43 @@ void append_chart(std::string& out, std::string_view id, double x, double y,
 // own names and ids, the others as "Dasamsa (D10)", id "d10". Returns how far
 // the rows below the first move what follows down.
 double append_charts(std::string& out, const Horoscope& h, const VargaList& charts,
-                     ChartStyle style) {
+                     ChartStyle style, NameScript script) {
     for (int i = 0; i < charts.count; ++i) {
         const VargaDescriptor& varga =
             varga_table[static_cast<std::size_t>(charts.rows[static_cast<std::size_t>(i)])];
         const double x = i % 2 == 0 ? margin : second_chart_left;
         const double y = chart_top + (i / 2) * row_step;
         if (varga.number == 1) {
-            append_chart(out, "rasi", x, y, h.sidereal, h.motion, style, "Rasi");
+            append_chart(out, "rasi", x, y, h.sidereal, h.motion, style, "Rasi", script);
         } else if (varga.number == 9) {
-            append_chart(out, "navaamsam", x, y, h.navaamsam, h.motion, style, "Navaamsam");
+            append_chart(out, "navaamsam", x, y, h.navaamsam, h.motion, style, "Navaamsam",
+                         script);
         } else {
             std::string id = varga.code;
             id[0] = 'd';
             append_chart(out, id, x, y, varga_bodies(varga, h.sidereal), h.motion, style,
-                         std::string(varga.name) + " (" + varga.code + ")");
+                         std::string(varga.name) + " (" + varga.code + ")", script);
         }
     }
     const int rows = (charts.count + 1) / 2;
     return rows > 1 ? (rows - 1) * row_step : 0.0;
 }
 
-void append_body_table(std::string& out, const Horoscope& h, double top) {
+// A body's name in the table: the Tamil name in Latin letters with the
+// English one, or in Tamil script with the same English.
+std::string body_table_name(int slot, NameScript script) {
+    const std::string_view latin = name_at(body_names, slot);
+    if (script == NameScript::latin) return std::string(latin);
+    return std::string(tamil_names.bodies[static_cast<std::size_t>(slot)]) + " " +
+           std::string(latin.substr(latin.find('(')));
+}
+
+// A sign's name with the English one in brackets.
+std::string sign_cell(int sign, NameScript script) {
+    return std::string(chart_sign_name(sign, script)) + " (" + english_sign_spelling(sign) + ")";
+}
+
+void append_body_table(std::string& out, const Horoscope& h, double top, NameScript script) {
     const std::array<const char*, 8> headings = {"Body", "Longitude", "Sign", "Nakshatra",
                                                  "Pada", "Navaamsam", "\xC2\xB0/day", "Marks"};
     out += "<g class=\"bodies\">\n";
@@ -206,12 +226,12 @@ void append_body_table(std::string& out, const Horoscope& h, double top) {
         const ZodiacDivision nakshatra = nakshatra_position(sidereal);
         const BodyMotion& motion = h.motion[static_cast<std::size_t>(slot)];
         const std::array<std::string, 8> cells = {
-            std::string(chart_body_code(slot)) + "  " + name_at(body_names, slot),
+            std::string(chart_body_code(slot, script)) + "  " + body_table_name(slot, script),
             longitude_text(body_line_degrees(sidereal)),
-            std::string(tamil_sign_name(sign)) + " (" + english_sign_name(sign) + ")",
-            std::string(trimmed(nakshatra_name(nakshatra.index))),
+            sign_cell(sign, script),
+            std::string(nakshatra_text(nakshatra.index, script)),
             std::to_string(nakshatra.percent / 25 + 1),
-            std::string(tamil_sign_name(navaamsam)) + " (" + english_sign_name(navaamsam) + ")",
+            sign_cell(navaamsam, script),
             formatted("%.3f", motion.speed_degrees_per_day), motion_marks(slot, motion)};
         out += std::string("<g class=\"body-row\" data-body=\"") + chart_body_code(slot) +
                "\" data-sign=\"" + std::to_string(sign) + "\" data-navaamsam-sign=\"" +
@@ -236,20 +256,27 @@ std::string clock_text(const std::optional<std::int64_t>& ut_seconds, int zone_m
 }
 
 void append_facts(std::string& out, const Horoscope& h, const SvgHeading& heading, double top) {
-    const std::string tamil = record_date(h.tamil, tamil_month_names, tamil_weekday_names) +
-                              ", " + name_at(year_names, h.year_name_index) + " varsham";
+    const bool in_tamil = heading.script == NameScript::tamil;
+    const std::string tamil =
+        in_tamil ? record_date(h.tamil, tamil_names.tamil_months, tamil_names.weekdays) + ", " +
+                       name_at(tamil_names.years, h.year_name_index) + " " + tamil_names.year_word
+                 : record_date(h.tamil, tamil_month_names, tamil_weekday_names) + ", " +
+                       name_at(year_names, h.year_name_index) + " varsham";
     fact_line(out, top, "Tamil date:", tamil, "tamil-date");
     const BirthPanchang p =
         birth_panchang(h.now, h.place, birth_panchang_zodiac(h.ayanamsa_choice));
     const std::string limbs =
-        std::string("thithi ") + thithi_name(p.thithi) + " (" + std::to_string(p.thithi) + ", " +
-        name_at(paksha_names, p.paksha_index) + ")  \xC2\xB7  nakshatra " +
-        std::string(trimmed(nakshatra_name(p.nakshatra - 1))) + " pada " +
+        std::string("thithi ") + (in_tamil ? tamil_thithi_name(p.thithi) : thithi_name(p.thithi)) +
+        " (" + std::to_string(p.thithi) + ", " +
+        name_at(in_tamil ? tamil_names.pakshas : paksha_names, p.paksha_index) +
+        ")  \xC2\xB7  nakshatra " + std::string(nakshatra_text(p.nakshatra - 1, heading.script)) +
+        " pada " +
         std::to_string(p.pada) + "  \xC2\xB7  yoga " + name_at(yoga_names, p.yoga - 1) +
         "  \xC2\xB7  karana " + karana_name(p.karana);
     fact_line(out, top + 26.0, "Panchang:", limbs, "panchang");
     const std::string day = std::string(name_at(english_weekday_names, p.vara)) + " (" +
-                            name_at(tamil_weekday_names, p.vara) + "), sunrise " +
+                            name_at(in_tamil ? tamil_names.weekdays : tamil_weekday_names, p.vara) +
+                            "), sunrise " +
                             clock_text(p.sunrise, heading.zone_minutes) + ", sunset " +
                             clock_text(p.sunset, heading.zone_minutes);
     fact_line(out, top + 52.0, "Vara:", day, "vara");
@@ -265,13 +292,16 @@ std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartSt
     std::string out;
     out.reserve(40000);
     std::string charts;
-    const double shift = append_charts(charts, h, heading.charts, style);
+    const double shift = append_charts(charts, h, heading.charts, style, heading.script);
     const double height = page_height + shift;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
            svg_number(page_width) + "\" height=\"" + svg_number(height) +
            "\" viewBox=\"0 0 " + svg_number(page_width) + " " + svg_number(height) +
-           "\" font-family=\"sans-serif\" fill=\"#222222\">\n";
+           "\" font-family=\"" +
+           (heading.script == NameScript::tamil ? "'Noto Sans Tamil', 'Lohit Tamil', sans-serif"
+                                                : "sans-serif") +
+           "\" fill=\"#222222\">\n";
     out += "<title>";
     append_xml_text(out, heading.name.empty() ? std::string_view("Horoscope") : heading.name);
     out += "</title>\n";
@@ -286,7 +316,7 @@ std::string horoscope_svg(const Horoscope& h, const SvgHeading& heading, ChartSt
                   : "Signs run clockwise from Mesham, Meenam at the top left; the shaded square "
                     "with the stroke across its corner is the Lagnam's; degrees are within the sign.",
               " fill=\"#6b5a48\"");
-    append_body_table(out, h, table_top + shift);
+    append_body_table(out, h, table_top + shift, heading.script);
     append_facts(out, h, heading, facts_top + shift);
     out += "</svg>\n";
     return out;

@@ -21,6 +21,7 @@ struct SvgHeading {
     double latitude_degrees = 0.0;
     std::string_view ayanamsa_name;
     VargaList charts = default_svg_charts;  // the divisional charts drawn, in order
+    NameScript script = NameScript::latin;  // of the names and the squares' codes
 };
 
 // The horoscope as one self-contained SVG 1.1 document: the heading, the

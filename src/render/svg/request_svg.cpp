@@ -11,6 +11,7 @@ SvgHeading request_svg_heading(const HoroscopeRequest& request) {
     heading.latitude_degrees = request.latitude_degrees;
     heading.ayanamsa_name = request.ayanamsa.name.data();
     heading.charts = request.chart.svg_charts;
+    heading.script = request.chart.script;
     return heading;
 }
 

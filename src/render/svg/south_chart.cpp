@@ -42,8 +42,12 @@ void append_south_chart(std::string& out, std::string_view chart, double x, doub
     out += "</text>\n";
     out += "<text x=\"" + svg_number(middle) + "\" y=\"" + svg_number(y + size / 2.0 + 22.0) +
            "\" font-size=\"14\" text-anchor=\"middle\" fill=\"" + std::string(caption_colour) +
-           "\">Lagnam: ";
-    append_xml_text(out, tamil_sign_name(contents.lagnam_sign));
+           "\">";
+    append_xml_text(out, std::string(contents.script == NameScript::tamil
+                                         ? tamil_names.bodies[slot_lagnam]
+                                         : "Lagnam") +
+                             ": ");
+    append_xml_text(out, chart_sign_name(contents.lagnam_sign, contents.script));
     out += "</text>\n</g>\n";
 }
 

@@ -13,14 +13,35 @@ constexpr double ascent = 0.8;    // of the font size, above the baseline
 constexpr double descent = 0.25;  // below it
 constexpr double item_gap = 0.8;  // between items of a row, in font sizes
 
+// A code point of the Tamil block (U+0B80 to U+0BFF) in widths of the font
+// size, as Noto Sans Tamil and Lohit Tamil set them, a little generously:
+// the virama and the vowel signs that sit on their letter add little, the
+// other vowel signs half a letter, a letter most of the size.
+double tamil_units(unsigned code) {
+    if (code == 0x0BCD) return 0.0;
+    if (code == 0x0BBF || code == 0x0BC0) return 0.25;
+    if (code == 0x0BC1 || code == 0x0BC2) return 0.35;
+    if ((code >= 0x0BBE && code <= 0x0BCC) || code == 0x0BD7) return 0.6;
+    return 0.95;
+}
+
 // Code points of the text in widths of the font size, as the widest common
 // sans-serif face (DejaVu Sans) sets them, a little generously: narrow
-// letters and marks count less, m and w and capitals more.
+// letters and marks count less, m and w and capitals more; Tamil letters as
+// tamil_units counts them.
 double width_units(std::string_view text) {
     double units = 0.0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if ((byte & 0xC0u) == 0x80u) continue;  // continuation byte
+        // U+0B80 to U+0BFF are E0 AE 80 to E0 AF BF.
+        if (byte == 0xE0u && at + 2 < text.size() &&
+            (static_cast<unsigned char>(text[at + 1]) & 0xFEu) == 0xAEu) {
+            const unsigned code = ((static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6) |
+                                  (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+            units += tamil_units(code);
+            continue;
+        }
         if (text.substr(at, 2) == "\xC2\xB0" || text.substr(at, 3) == "\xE2\x80\xB2" ||
             text.substr(at, 3) == "\xE2\x80\xB3") {
             units += 0.4;

@@ -34,7 +34,7 @@ std::array<std::string, 3> cell(const AlmanacDay& d, FestivalChoice choice) {
     for (int f : d.festivals) marked = marked || festival_shown(f, choice);
     std::string tamil = tamil_month_names[static_cast<std::size_t>(d.tamil.month - 1)];
     tamil = tamil.substr(0, 5) + " " + std::to_string(d.tamil.day);
-    std::string star = nakshatra_name(d.nakshatra - 1);
+    std::string star(nakshatra_spelling(d.nakshatra - 1));
     while (!star.empty() && star.back() == ' ') star.pop_back();
     return {padded(std::to_string(d.date.day) + (marked ? "*" : "")), padded(tamil),
             padded(thithi_mark(d.thithi) + " " + star.substr(0, 6))};
