@@ -28,7 +28,7 @@ TEST(AlmanacDay, AsTheRunOfThatDateGivesIt) {
         int zone_minutes;
         int step_days;  // between the dates tried
     };
-    const Where places[] = {{80.27, 13.08, 330, 2},  {-0.13, 51.5, 0, 11},   {18.95, 69.65, 60, 7},
+    const Where places[] = {{80.27, 13.08, 330, 1},  {-0.13, 51.5, 0, 11},   {18.95, 69.65, 60, 7},
                             {166.67, -77.85, 720, 9}, {-70.6, -33.4, -240, 13}, {0.0, 90.0, 0, 17}};
     int k = 0;
     for (const Where& w : places) {

@@ -403,6 +403,78 @@ bool star_candidate(Run& run, int i) {
     return false;
 }
 
+// The suns of the dates the run's spans are decided over where a festival
+// may be kept by them (arunodaya reads the date before): a thithi of a
+// festival of its lunation (or of every one), a nakshatra of a festival of
+// every month or of the Tamil month `month`. Each stretch of dates is found
+// as one run of dates.
+void fill_skies_deciding(Run& run, int month) {
+    std::vector<std::pair<int, int>> ranges;
+    const auto widen = [&](const LimbSpan& span, DecidingMoment moment) {
+        // The dates decide seeks a moment of: see decide_within.
+        const int first = run.index_at(span.start);
+        const int last = run.index_at(span.end);
+        const bool within = decided_within_two_days(moment);
+        ranges.emplace_back(within ? first - 1 : first - 3, within ? last : last + 1);
+    };
+    for (const LimbSpan& span : run.thithis) {
+        const Lunation* l = lunation_at(run, span.start + (span.end - span.start) / 2);
+        for (const FestivalRule& rule : festival_rules) {
+            if (rule.kind == FestivalKind::thithi && rule.limb == span.number && l != nullptr &&
+                (rule.month == 0 || (rule.month == l->number && !l->adhika)))
+                widen(span, rule.moment);
+        }
+    }
+    for (const LimbSpan& span : run.nakshatras) {
+        for (const FestivalRule& rule : festival_rules) {
+            if (rule.kind == FestivalKind::nakshatra && rule.limb == span.number &&
+                (rule.month == 0 || rule.month == month))
+                widen(span, rule.moment);
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    for (std::size_t k = 0; k < ranges.size();) {
+        int low = ranges[k].first, high = ranges[k].second;
+        for (++k; k < ranges.size() && ranges[k].first <= high + 1; ++k)
+            high = std::max(high, ranges[k].second);
+        fill_skies(run, low, high);
+    }
+}
+
+// Spans of two lists in time order, each once.
+std::vector<LimbSpan> merged(std::vector<LimbSpan> a, const std::vector<LimbSpan>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end(), [](const LimbSpan& x, const LimbSpan& y) { return x.start < y.start; });
+    a.erase(std::unique(a.begin(), a.end(),
+                        [](const LimbSpan& x, const LimbSpan& y) { return x.start == y.start; }),
+            a.end());
+    return a;
+}
+
+// Date i of a run whose limbs are those that may be kept on it, where it is
+// among the dates a star festival of its Tamil month chooses from: that
+// choice reads every occurrence of the festival's nakshatra in the run and
+// every Pournami day (the run's thithi 15 occurrences), which are added from
+// limb_occurrences over the run's whole reach, with the lunations there, as
+// almanac_days lists them.
+AlmanacDay star_candidate_day(Run& run, int i, int month) {
+    const AlmanacPlace& where = run.where;
+    const std::int64_t span_from = run.sky(0).span_start - day_seconds;
+    const std::int64_t span_to =
+        run.sky(static_cast<int>(run.dates.size()) - 1).span_end + day_seconds;
+    run.thithis = merged(run.thithis, limb_occurrences(Limb::thithi, where.ayanamsa,
+                                                     festival_rules[pournami_rule].limb, span_from, span_to));
+    for (const FestivalRule& rule : festival_rules) {
+        if (rule.kind != FestivalKind::nakshatra || rule.month != month) continue;
+        run.nakshatras = merged(run.nakshatras, limb_occurrences(Limb::nakshatra, where.ayanamsa,
+                                                                 rule.limb, span_from, span_to));
+    }
+    run.lunations = lunations_between(span_from, span_to, where.ayanamsa);
+    fill_skies_deciding(run, month);
+    all_festivals(run);
+    return day_of_run(run, i);
+}
+
 }  // namespace
 
 std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const AlmanacPlace& where) {
@@ -444,37 +516,9 @@ AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where, const Solar
         }
     }
     run.lunations = lunations_between(first_start, last_end, where.ayanamsa);
-    // The suns of the dates the spans are decided over where a festival may
-    // be kept by them on the date (arunodaya reads the date before), found
-    // as one run: a thithi of a festival of its lunation (or of every one),
-    // a nakshatra of a festival of every month or of the date's own.
     const int month = run.tamil[static_cast<std::size_t>(i)].month;
-    int low = i, high = i - 1;
-    const auto widen = [&](const LimbSpan& span, DecidingMoment moment) {
-        // The dates decide seeks a moment of: see decide_within.
-        const int first = run.index_at(span.start);
-        const int last = run.index_at(span.end);
-        const bool within = decided_within_two_days(moment);
-        low = std::min(low, within ? first - 1 : first - 3);  // arunodaya: the date before
-        high = std::max(high, within ? last : last + 1);
-    };
-    for (const LimbSpan& span : run.thithis) {
-        const Lunation* l = lunation_at(run, span.start + (span.end - span.start) / 2);
-        for (const FestivalRule& rule : festival_rules) {
-            if (rule.kind == FestivalKind::thithi && rule.limb == span.number && l != nullptr &&
-                (rule.month == 0 || (rule.month == l->number && !l->adhika)))
-                widen(span, rule.moment);
-        }
-    }
-    for (const LimbSpan& span : run.nakshatras) {
-        for (const FestivalRule& rule : festival_rules) {
-            if (rule.kind == FestivalKind::nakshatra && rule.limb == span.number &&
-                (rule.month == 0 || rule.month == month))
-                widen(span, rule.moment);
-        }
-    }
-    fill_skies(run, low, high);
-    if (star_candidate(run, i)) return almanac_days(date, 1, where).front();
+    fill_skies_deciding(run, month);
+    if (star_candidate(run, i)) return star_candidate_day(run, i, month);
     // Not among a month's star festival's dates: none of those is kept on it.
     all_festivals(run, false);
     return day_of_run(run, i);
