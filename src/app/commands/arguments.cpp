@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/option_table.h"
+#include "commands/quoted_value.h"
 #include "report/message_text.h"
 
 namespace velor {
@@ -12,7 +13,8 @@ namespace {
 // "p" is --print written short, an exact name of its own beside --panchangam.
 constexpr std::string_view print_alias = "p";
 
-std::string quote(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
+// At most echoed_value_limit bytes of the text, so a message stays short.
+std::string quote(std::string_view text) { return quoted_value(text); }
 
 struct Lookup {
     const OptionSpec* option = nullptr;

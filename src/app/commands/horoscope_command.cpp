@@ -7,6 +7,7 @@
 #include "calendar/gregorian.h"
 #include "commands/horoscope_command.h"
 #include "commands/options.h"
+#include "commands/stop_signals.h"
 #include "commands/svg_files.h"
 #include "json/almanac_output.h"
 #include "json/json.h"
@@ -86,10 +87,27 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
     return {};
 }
 
+// --svg FILE's one line, status 2, nothing on standard output (a zone
+// notice included: the path is checked first).
+CommandOutput svg_problem(const std::string& path, const std::string& problem) {
+    CommandOutput output;
+    output.err = "velor: --svg " + quoted(path) + ": " + problem + "\n";
+    output.status = 2;
+    return output;
+}
+
 }  // namespace
 
 CommandOutput cast_horoscope_command(const CommandLine& command) {
     CommandOutput output;
+    // The SVG file's place first: one that cannot be made is a bad argument,
+    // told before anything else is written and before the cast.
+    const StopDeferral stops;  // no temporary file is left by a stop
+    OutputFile svg_file;
+    if (!command.svg_path.empty()) {
+        if (const std::string problem = svg_file.open(command.svg_path); !problem.empty())
+            return svg_problem(command.svg_path, problem);
+    }
     if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         output.err += "velor: " + notice + "\n";
@@ -105,16 +123,13 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
         output.status = 1;
         return output;
     }
-    // The SVG file first: one that cannot be made is a bad argument, told
-    // before anything reaches standard output.
+    // The SVG document next, before anything reaches standard output; a
+    // failed write leaves no part of it and is a bad argument too.
     if (!command.svg_path.empty()) {
-        const std::string problem = write_svg_file(
-            command.svg_path, request_svg(command.request, horoscope, command.chart));
-        if (!problem.empty()) {
-            output.err += "velor: --svg " + quoted(command.svg_path) + ": " + problem + "\n";
-            output.status = 2;
-            return output;
-        }
+        if (const std::string problem =
+                svg_file.finish(request_svg(command.request, horoscope, command.chart));
+            !problem.empty())
+            return svg_problem(command.svg_path, problem);
     }
     // The table gives the balance at birth even without --dasa.
     DasaReading dasa;

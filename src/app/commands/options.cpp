@@ -8,6 +8,7 @@
 #include "commands/option_table.h"
 #include "commands/place_option.h"
 #include "commands/zone_hint.h"
+#include "commands/quoted_value.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -125,7 +126,7 @@ struct Seen {
 };
 
 std::string value_error(int code, std::string_view value, const char* problem) {
-    return "velor: " + option_name_of(code) + " " + quoted(value) + ": " + problem;
+    return "velor: " + option_name_of(code) + " " + quoted_value(value) + ": " + problem;
 }
 
 // The texts of the entries whose problems are told together.
@@ -470,9 +471,9 @@ std::string option_value_problem(std::string_view name, const std::string& value
     if (problem == nullptr && error.empty()) error = read_chart_setting(code, value, scratch.request);
     if (problem != nullptr) return problem;
     // A message made whole for the command line: the part after the value.
-    const std::string quoted_value = quoted(value) + ": ";
-    const std::size_t at = error.find(quoted_value);
-    return at == std::string::npos ? error : error.substr(at + quoted_value.size());
+    const std::string shown = quoted_value(value) + ": ";
+    const std::size_t at = error.find(shown);
+    return at == std::string::npos ? error : error.substr(at + shown.size());
 }
 
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error,

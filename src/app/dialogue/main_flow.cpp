@@ -237,6 +237,14 @@ int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
         std::fprintf(stderr, "velor: cannot write to standard output: %s\n", std::strerror(reason));
         status = 1;
     }
+    // Input that failed (a directory, an I/O error) ended the dialogue as
+    // its end does, but the run is no success either; told as the batch
+    // tells it.
+    if (console.input_error != 0) {
+        std::fprintf(stderr, "velor: cannot read standard input: %s\n",
+                     std::strerror(console.input_error));
+        status = 1;
+    }
     return status;
 }
 
