@@ -74,6 +74,16 @@ TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
     }
 }
 
+// The longitude alone is moon_position's to the bit (the searches of the
+// limbs rely on it to find the seconds the whole position would).
+TEST(MoonLongitude, TheBitsOfMoonPositionsLongitude) {
+    for (int i = 0; i < 20000; ++i) {
+        const DayTime t{-2800000 + i * 283, (i * 7919) % 86400};
+        ASSERT_EQ(moon_longitude(t), moon_position(t).longitude)
+            << "day " << t.day << " second " << t.seconds;
+    }
+}
+
 // To the last bit: the values of the build that summed the series row by row
 // from the table (commit d338528), at both ends of the admitted years and
 // between. A regrouped sum, a contracted multiply-add or a sine and cosine

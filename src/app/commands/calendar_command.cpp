@@ -55,10 +55,13 @@ std::string read_period(const std::string& text, Period& period) {
     return {};
 }
 
+// The calendar's DTSTAMP, in Unix seconds: SOURCE_DATE_EPOCH where it is
+// set, else the release's own date (2027-01-01 00:00 UT), so that the same
+// entries give the same bytes within a release, as every output does.
 std::int64_t stamp_seconds() {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0')
         return std::strtoll(epoch, nullptr, 10);
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return 1798761600;
 }
 
 // The calendar's place: --longitude and --latitude, or --place from the

@@ -37,8 +37,8 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
         case Limb::karana: {
             // Both on the mean equinox: the Moon's nutation taken back out.
             const DayTime theory = theory_instant(choice, t);
-            return (moon_position(theory).longitude - nutation(theory).longitude) -
-                   aberrated_sun_longitude(theory);
+            const MoonLongitude moon = moon_longitude_and_nutation(theory);
+            return (moon.longitude - moon.nutation) - aberrated_sun_longitude(theory);
         }
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);

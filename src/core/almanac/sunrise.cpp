@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "almanac/apparent_sun.h"
 #include "almanac/instant.h"
@@ -107,9 +108,13 @@ std::int64_t crossing_guess(std::int64_t a, const Height& at_a, std::int64_t b,
 // The first second of a rising (above the horizon) or a setting (below it)
 // between two transits that bracket it. Where the horizon is met only once
 // the search starts from a guess refined by secant steps on the height, and
-// reaches the second the bisection of the whole half-day would.
+// reaches the second the bisection of the whole half-day would: the height
+// changes sign once there, so any guess ends on that second. The guess is
+// `seed` where given (a day's crossing from the days before it), else the
+// fixed Sun's of crossing_guess.
 std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const Height& at_b,
-                      Observer place, SunriseDefinition definition, bool rising) {
+                      Observer place, SunriseDefinition definition, bool rising,
+                      std::optional<std::int64_t> seed = std::nullopt) {
     RecentSeconds<8> recent;
     const auto above = [&](std::int64_t s) {
         if (s == a) return at_a.above;
@@ -120,9 +125,14 @@ std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const 
     const double horizon = horizon_altitude(at_a, definition);
     if (b - a < 4 || !meets_horizon_once(at_a, at_b, place, horizon))
         return first_second_reached(a, b, reached);
-    const std::int64_t guess =
-        std::clamp(crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
-    const std::int64_t near = secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
+    const std::int64_t guess = std::clamp(
+        seed ? *seed : crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
+    // A seed is within a few seconds: one secant step over a second (whose
+    // two heights the bracket round a seed within a second needs anyway).
+    // The fixed Sun's guess is minutes out: steps over a minute.
+    const std::int64_t near =
+        seed ? secant_guess(guess, guess + (guess + 1 < b ? 1 : -1), 1, above)
+             : secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
     return first_second_reached_near(a, b, near, reached);
 }
 
@@ -140,73 +150,123 @@ std::optional<std::int64_t> first_in(const std::array<std::int64_t, 16>& list, i
     return std::nullopt;
 }
 
-}  // namespace
+// The lower and upper transits of a run of civil dates, alternating (even
+// indices lower, odd upper), from two days before the first date's local
+// mean noon to three after the last's, each found from its own guess and
+// measured when first asked, with the crossing of the horizon in each
+// half-day that ends at a transit. Date j of the run reads indices 2j to
+// 2j + 12: the guesses of consecutive dates are a day apart (a date's mean
+// noon is the last's plus 86400 seconds), so a transit, its height and a
+// half-day's crossing, computed once, are the very values a date's own
+// search would compute.
+class TransitRun {
+public:
+    TransitRun(CalendarTime first, int dates, Observer place, SunriseDefinition definition)
+        : place_(place), definition_(definition) {
+        CalendarTime noon_ut = first;
+        noon_ut.hour = 12;
+        noon_ut.minute = 0;
+        noon_ut.second = 0;
+        // Local mean noon, which the zone may put up to 14 hours from UT noon.
+        mean_noon_ = seconds_of(date_to_day_time(noon_ut)) -
+                     std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
+        const auto n = static_cast<std::size_t>(2 * (dates - 1) + transits_per_date);
+        transits_.resize(n);
+        heights_.resize(n);
+        crossings_.resize(n);
+        found_.assign(n, false);
+        measured_.assign(n, false);
+        crossed_.assign(n, false);
+    }
 
-double sun_altitude(DayTime t, Observer place) {
-    return altitude_of(sun_sight(t, place.longitude), place);
-}
+    // Transits a date reads, and the margin within which a transit keeps
+    // to its guess (the equation of time stays within the hour).
+    static constexpr int transits_per_date = 13;
+    static constexpr std::int64_t guess_margin = 6 * 3600;
 
-SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
-                   SunriseDefinition definition) {
+    static bool is_upper(int g) { return g % 2 == 1; }
+
+    std::int64_t guess(int g) const {
+        return mean_noon_ + (g / 2 - 2) * day_seconds - (is_upper(g) ? 0 : day_seconds / 2);
+    }
+
+    std::int64_t transit(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!found_[i]) {
+            transits_[i] = transit_near(guess(g), is_upper(g) ? 0.0 : pi, place_);
+            found_[i] = true;
+        }
+        return transits_[i];
+    }
+
+    const Height& height(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!measured_[i]) {
+            heights_[i] = height_at(transit(g), place_, definition_);
+            measured_[i] = true;
+        }
+        return heights_[i];
+    }
+
+    // The rising (odd g) or setting (even g) between transits g - 1 and g,
+    // which the caller has seen to bracket one. Where the same crossing of
+    // the day before is known, its time from its transit, moved on by its
+    // change from the day before that where known too, seeds the search: a
+    // guess within seconds where the fixed Sun's is minutes out.
+    std::int64_t crossing_before(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!crossed_[i]) {
+            std::optional<std::int64_t> seed;
+            if (g >= 3 && crossed_[i - 2]) {
+                const std::int64_t offset = crossings_[i - 2] - transits_[i - 2];
+                std::int64_t trend = 0;
+                if (g >= 5 && crossed_[i - 4]) trend = offset - (crossings_[i - 4] - transits_[i - 4]);
+                seed = transit(g) + offset + trend;
+            }
+            crossings_[i] = crossing(transit(g - 1), height(g - 1), transit(g), height(g), place_,
+                                     definition_, is_upper(g), seed);
+            crossed_[i] = true;
+        }
+        return crossings_[i];
+    }
+
+    Observer place() const { return place_; }
+    SunriseDefinition definition() const { return definition_; }
+
+private:
+    Observer place_;
+    SunriseDefinition definition_;
+    std::int64_t mean_noon_ = 0;
+    std::vector<std::int64_t> transits_;
+    std::vector<Height> heights_;
+    std::vector<std::int64_t> crossings_;
+    std::vector<bool> found_, measured_, crossed_;
+};
+
+// The sun of one date of a run (j its place in the run), from the
+// transits from two days before its mean noon to three after it: more
+// than the civil day and the next one in any zone. A transit is sought only
+// when a half-day it bounds may meet the civil day or the next one: one more
+// than six hours outside its guess's reach cannot.
+SolarDay solar_day_of_run(TransitRun& run, int j, CalendarTime date, int zone_minutes) {
     const std::int64_t start = local_midnight(date, zone_minutes);
-    CalendarTime noon_ut = date;
-    noon_ut.hour = 12;
-    noon_ut.minute = 0;
-    noon_ut.second = 0;
-    // Local mean noon, which the zone may put up to 14 hours from UT noon.
-    const std::int64_t mean_noon =
-        seconds_of(date_to_day_time(noon_ut)) -
-        std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
-
-    // Lower and upper transits, alternating, from two days before the date
-    // to three after it: more than the civil day and the next one in any zone.
-    // Each is found from its own guess, and only when a half-day it bounds
-    // may meet the civil day or the next one: the equation of time keeps a
-    // transit within the hour of its guess, so one more than six hours
-    // outside cannot.
-    constexpr int transit_count = 13;
-    constexpr std::int64_t guess_margin = 6 * 3600;
-    std::array<std::int64_t, transit_count> transits{};
-    std::array<Height, transit_count> heights{};
-    std::array<bool, transit_count> found{}, measured{};
-    const auto is_upper = [](int k) { return k % 2 == 1; };
-    const auto guess_of = [&](int k) {
-        return mean_noon + (k / 2 - 2) * day_seconds - (is_upper(k) ? 0 : day_seconds / 2);
-    };
-    const auto transit = [&](int k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (!found[i]) {
-            transits[i] = transit_near(guess_of(k), is_upper(k) ? 0.0 : pi, place);
-            found[i] = true;
-        }
-        return transits[i];
-    };
-    const auto height = [&](int k) -> const Height& {
-        const auto i = static_cast<std::size_t>(k);
-        if (!measured[i]) {
-            heights[i] = height_at(transit(k), place, definition);
-            measured[i] = true;
-        }
-        return heights[i];
-    };
-
     // Only the civil day and the next one are asked about (a sunset may be
     // sought up to a day after the sunrise, still within them).
     const std::int64_t first_wanted = start;
     const std::int64_t last_wanted = start + 2 * day_seconds;
+    const std::int64_t margin = TransitRun::guess_margin;
     Crossings c;
-    for (int k = 1; k < transit_count; ++k) {
-        if (guess_of(k) + guess_margin < first_wanted) continue;
-        if (guess_of(k - 1) - guess_margin >= last_wanted) continue;
-        if (transit(k) < first_wanted || transit(k - 1) >= last_wanted) continue;
-        const double before = height(k - 1).above;
-        const double now = height(k).above;
-        if (is_upper(k) && before < 0.0 && now >= 0.0) {
-            c.rises[static_cast<std::size_t>(c.rise_count++)] = crossing(
-                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, true);
-        } else if (!is_upper(k) && before >= 0.0 && now < 0.0) {
-            c.sets[static_cast<std::size_t>(c.set_count++)] = crossing(
-                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, false);
+    for (int k = 1; k < TransitRun::transits_per_date; ++k) {
+        const int g = 2 * j + k;
+        if (run.guess(g) + margin < first_wanted) continue;
+        if (run.guess(g - 1) - margin >= last_wanted) continue;
+        if (run.transit(g) < first_wanted || run.transit(g - 1) >= last_wanted) continue;
+        const double before = run.height(g - 1).above;
+        const double now = run.height(g).above;
+        if (TransitRun::is_upper(g) && before < 0.0 && now >= 0.0) {
+            c.rises[static_cast<std::size_t>(c.rise_count++)] = run.crossing_before(g);
+        } else if (!TransitRun::is_upper(g) && before >= 0.0 && now < 0.0) {
+            c.sets[static_cast<std::size_t>(c.set_count++)] = run.crossing_before(g);
         }
     }
 
@@ -224,11 +284,34 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     } else if (day.sunset_in_day) {
         day.kind = SolarDayKind::no_rise;
     } else {
-        day.kind = above_horizon(start + day_seconds / 2, place, definition) >= 0.0
+        day.kind = above_horizon(start + day_seconds / 2, run.place(), run.definition()) >= 0.0
                        ? SolarDayKind::polar_day
                        : SolarDayKind::polar_night;
     }
     return day;
+}
+
+}  // namespace
+
+double sun_altitude(DayTime t, Observer place) {
+    return altitude_of(sun_sight(t, place.longitude), place);
+}
+
+SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
+                   SunriseDefinition definition) {
+    TransitRun run(date, 1, place, definition);
+    return solar_day_of_run(run, 0, date, zone_minutes);
+}
+
+std::vector<SolarDay> solar_days(CalendarTime first, int count, int zone_minutes, Observer place,
+                                 SunriseDefinition definition) {
+    std::vector<SolarDay> days;
+    if (count < 1) return days;
+    TransitRun run(first, count, place, definition);
+    days.reserve(static_cast<std::size_t>(count));
+    for (int j = 0; j < count; ++j)
+        days.push_back(solar_day_of_run(run, j, date_after(first, j), zone_minutes));
+    return days;
 }
 
 namespace {

@@ -72,7 +72,20 @@ double sum_parallax(const SeriesArguments& a, std::index_sequence<0, row...>) {
     return sum_parallax(a, std::make_index_sequence<parallax_series.size()>{});
 }
 
-BodyPosition moon_at(DayTime t, bool with_parallax) {
+// The corrected mean elements of an instant and what the series and the
+// latitude's factor take from them.
+struct MoonElements {
+    SeriesArguments args;
+    double moon_l;          // the mean longitude, degrees, corrected
+    double latitude_factor;  // of the latitude's sum
+};
+
+// Kept out of line, as the sums below: every caller then takes each sine
+// and cosine from the same instructions, whatever else it computes, so the
+// longitude alone and the whole position agree to the last bit. The
+// latitude's factor is formed here, as the node's and a3's sines are: the
+// compiler takes each sine and cosine pair from one sincos.
+[[gnu::noinline]] MoonElements moon_elements(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
@@ -112,20 +125,36 @@ BodyPosition moon_at(DayTime t, bool with_parallax) {
     const double e = 1.0 - (0.00000752 * big_t + 0.002495) * big_t;
     const SeriesArguments args = {deg_to_rad(elong), deg_to_rad(sun_m), deg_to_rad(moon_m),
                                   deg_to_rad(arg_lat), e, e * e};
+    const double latitude_factor =
+        (1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3);
+    return {args, moon_l, latitude_factor};
+}
 
-    const double sum_longitude = sum_sines<longitude_series>(args);
-    const double sum_latitude = sum_sines<latitude_series>(args);
-    const double sum_par = with_parallax ? sum_parallax(args) : 0.0;
+[[gnu::noinline]] double sum_longitude(const SeriesArguments& a) {
+    return sum_sines<longitude_series>(a);
+}
 
+[[gnu::noinline]] double sum_latitude(const SeriesArguments& a) {
+    return sum_sines<latitude_series>(a);
+}
+
+// The longitude of the true equinox from the elements, the series' sum and
+// the nutation in longitude.
+double true_longitude(const MoonElements& m, double sum, double nutation) {
     // Each part is reduced to a half turn by itself, so the sum lies in
     // (-2pi, 2pi]; one turn brings a negative sum into range.
-    double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
+    double longitude = deg_to_rad(m.moon_l) + deg_to_rad(sum);
     if (longitude < 0) longitude = longitude + two_pi;
-    longitude = longitude + nutation_in_longitude(t);
+    return longitude + nutation;
+}
 
-    const double latitude = deg_to_rad(sum_latitude) *
-                            ((1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3));
-    return {longitude, latitude, args.m_moon, with_parallax ? deg_to_rad(sum_par) : 0.0};
+BodyPosition moon_at(DayTime t, bool with_parallax) {
+    const MoonElements m = moon_elements(t);
+    const double longitude = true_longitude(m, sum_longitude(m.args), nutation_in_longitude(t));
+    const double sum_lat = sum_latitude(m.args);
+    const double sum_par = with_parallax ? sum_parallax(m.args) : 0.0;
+    const double latitude = deg_to_rad(sum_lat) * m.latitude_factor;
+    return {longitude, latitude, m.args.m_moon, with_parallax ? deg_to_rad(sum_par) : 0.0};
 }
 
 }  // namespace
@@ -133,6 +162,14 @@ BodyPosition moon_at(DayTime t, bool with_parallax) {
 BodyPosition moon_position(DayTime t) { return moon_at(t, true); }
 
 BodyPosition moon_position_without_parallax(DayTime t) { return moon_at(t, false); }
+
+double moon_longitude(DayTime t) { return moon_longitude_and_nutation(t).longitude; }
+
+MoonLongitude moon_longitude_and_nutation(DayTime t) {
+    const MoonElements m = moon_elements(t);
+    const double nutation = nutation_in_longitude(t);
+    return {true_longitude(m, sum_longitude(m.args), nutation), nutation};
+}
 
 double moon_mean_node(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;

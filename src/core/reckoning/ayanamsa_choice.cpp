@@ -178,16 +178,22 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 }
 
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude) {
+    return sidereal_from_true_equinox(choice, t, longitude, nutation_in_longitude(t));
+}
+
+double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude,
+                                  double nutation_longitude) {
     switch (choice.model) {
         case AyanamsaModel::velor: return sidereal_longitude(t, longitude);
         case AyanamsaModel::tropical: return longitude;
-        default: return longitude - (ayanamsa_radians(choice, t) + nutation(t).longitude);
+        default: return longitude - (ayanamsa_radians(choice, t) + nutation_longitude);
     }
 }
 
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
     const DayTime t = theory_instant(choice, ut);
-    return sidereal_from_true_equinox(choice, t, moon_position(t).longitude);
+    const MoonLongitude moon = moon_longitude_and_nutation(t);
+    return sidereal_from_true_equinox(choice, t, moon.longitude, moon.nutation);
 }
 
 }  // namespace velor

@@ -78,6 +78,11 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 // tropical leaves the longitude as it is.
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 
+// The same with the nutation in longitude at t already known (the value of
+// nutation_in_longitude, which nutation's longitude field equals).
+double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude,
+                                  double nutation_longitude);
+
 // The Moon's sidereal longitude (radians, not reduced) under the choice at
 // a UT instant, the theory read at theory_instant.
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime t);
