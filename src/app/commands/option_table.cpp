@@ -269,8 +269,8 @@ std::string_view command_word_of(CommandBit bit) {
 std::span<const OptionSpec> option_table() { return options; }
 
 const OptionSpec* find_option(std::string_view name) {
-    for (const OptionSpec& spec : options)
-        if (spec.name == name) return &spec;
+    for (const OptionSpec& row : options)
+        if (row.name == name) return &row;
     return nullptr;
 }
 

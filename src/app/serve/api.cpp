@@ -95,8 +95,8 @@ std::string query_problem(const ApiRoute& route, const OptionValues& query) {
     std::string problem = option_names_problem(query, route.commands);
     if (!problem.empty()) return std::string(last_message(problem));
     for (const OptionValue& option : query) {
-        const OptionSpec* spec = find_option(option.name);
-        if (spec != nullptr && spec->value_name.empty() && !option.value.empty())
+        const OptionSpec* row = find_option(option.name);
+        if (row != nullptr && row->value_name.empty() && !option.value.empty())
             return "--" + option.name + " takes no value";
     }
     return {};
