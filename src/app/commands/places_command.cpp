@@ -3,34 +3,11 @@
 #include <string>
 
 #include "commands/options.h"
-#include "json/json_text.h"
+#include "json/place_json.h"
 #include "places/place_lookup.h"
 #include "request/entries.h"
 
 namespace velor {
-namespace {
-
-void append_place_json(std::string& text, const Place& place) {
-    JsonOut out{text};
-    out.push_back('{');
-    JsonMembers m{out};
-    m.text("name", place.name);
-    m.text("ascii_name", place.ascii_name);
-    if (place.division.empty()) {
-        m.null("division");
-    } else {
-        m.text("division", place.division);
-    }
-    m.text("country", place.country);
-    m.integer("population", place.population);
-    m.number("latitude", place.latitude);
-    m.number("longitude", place.longitude);
-    m.text("zone", place.zone);
-    m.integer("geonames_id", place.geonames_id);
-    out.push_back('}');
-}
-
-}  // namespace
 
 CommandOutput run_places(const OptionValues& options) {
     const std::string* text = option_value(options, "text");
