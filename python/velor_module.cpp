@@ -20,6 +20,7 @@
 #include "commands/calendar_command.h"
 #include "commands/horoscope_command.h"
 #include "commands/match_command.h"
+#include "commands/places_command.h"
 #include "commands/option_table.h"
 #include "horoscope/horoscope.h"
 #include "reckoning/ayanamsa_choice.h"
@@ -53,6 +54,7 @@ constexpr ModuleCommand module_commands[] = {
     {"panchangam", for_panchangam, run_panchangam},
     {"calendar", for_calendar, run_calendar},
     {"match", for_match, run_match},
+    {"places", for_places, run_places},
 };
 
 // A command's output for the options, as the command line would give it:

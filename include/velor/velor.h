@@ -158,6 +158,7 @@
 #include "json/json_number.h"
 #include "json/json_text.h"
 #include "json/match_json.h"
+#include "json/place_json.h"
 
 // text outputs
 #include "text/calendar_text.h"

@@ -29,7 +29,7 @@ from itertools import islice as _islice
 from . import _velor
 
 __all__ = ["Error", "horoscope", "panchangam", "dasa", "svg", "page", "batch", "positions",
-           "match", "calendar", "BODIES"]
+           "match", "calendar", "places", "BODIES"]
 
 BODIES = ("LG", "SU", "MO", "MA", "ME", "JU", "VE", "SA", "RA", "KE")
 
@@ -102,7 +102,12 @@ def _result(output):
     out, err, status = output
     if status == 0:
         return out
-    message = err.strip().splitlines()[-1] if err.strip() else f"exit status {status}"
+    lines = err.strip().splitlines()
+    if not lines:
+        return Error(f"exit status {status}")
+    # The last message line, with the candidates of a place name after it.
+    first = max((i for i, line in enumerate(lines) if line.startswith("velor: ")), default=len(lines) - 1)
+    message = "\n".join(lines[first:])
     if message.startswith("velor: "):
         message = message[len("velor: "):]
     return Error(message)
@@ -215,6 +220,27 @@ def calendar(period, format="json", **options):
     """
     text = _run("calendar", dict(options, period=_text("period", period), format=format))
     return _json.loads(text) if format == "json" else text
+
+
+def places(text, prefix=False):
+    """The atlas's places of a name, the most populous first:
+    ``json.loads`` of ``velor places TEXT --format json``, a list of dicts
+    with name, ascii_name, division, country, population, latitude,
+    longitude, zone and geonames_id. TEXT is NAME, NAME, COUNTRY-CODE or
+    NAME, DIVISION (accents and case ignored). With ``prefix=True`` (``velor
+    places TEXT --prefix``) the places whose names start with TEXT, the 10
+    most populous. An unknown name (or start) raises :class:`velor.Error`
+    naming the closest ones.
+
+    >>> velor.places("Madras")[0]["geonames_id"]
+    1264527
+    >>> velor.places("Chenn", prefix=True)[0]["name"]
+    'Chennai'
+    """
+    if not isinstance(prefix, bool):
+        raise TypeError(f"prefix: True or False, not {type(prefix).__name__}")
+    return _json.loads(_run("places", {"text": _text("text", text), "prefix": prefix,
+                                       "format": "json"}))
 
 
 def _chunks(iterable, size):

@@ -103,8 +103,10 @@ TEST(RunBatchJobs, LineByLineAsOneThreadWritesIt) {
     }
     const std::string one = merged_output(input, 1);
     const std::string failed = messages_before_a_full_device(input, 1);
-    ASSERT_NE(failed.find("line 10: date"), std::string::npos) << failed;
-    ASSERT_EQ(failed.find("line 400: date"), std::string::npos) << "the batch ended early";
+    // Each line is written out whole as it is done, so the first line's
+    // write fails and the batch ends there.
+    ASSERT_NE(failed.find("line 1: date"), std::string::npos) << failed;
+    ASSERT_EQ(failed.find("line 2: date"), std::string::npos) << "the batch ended at the first line";
     for (const int jobs : {2, 5}) {
         EXPECT_TRUE(merged_output(input, jobs) == one) << jobs << " workers, both streams one";
         EXPECT_EQ(messages_before_a_full_device(input, jobs), failed) << jobs << " workers";

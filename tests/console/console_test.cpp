@@ -191,5 +191,22 @@ TEST(ConsoleInput, OutputThatCannotBeWrittenEndsTheInput) {
     }
 }
 
+// A read that fails ends the input as its end does, with the reason kept for
+// the exit; a normal end keeps none.
+TEST(ConsoleInput, ADirectoryAsInputEndsItWithTheReasonKept) {
+    const int directory = open("/", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(directory, 0);
+    Console console = make_console(directory, nullptr);
+    EXPECT_EQ(read_answer(console), std::nullopt);
+    EXPECT_TRUE(console.ended);
+    EXPECT_EQ(console.input_error, EISDIR);
+    close(directory);
+
+    FedConsole fed("y");
+    EXPECT_EQ(read_answer(fed.console), 'y');
+    EXPECT_EQ(read_answer(fed.console), std::nullopt);
+    EXPECT_EQ(fed.console.input_error, 0) << "the end of a script is no error";
+}
+
 }  // namespace
 }  // namespace velor

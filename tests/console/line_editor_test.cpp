@@ -112,6 +112,20 @@ TEST(EditLine, EndOfInputBeforeEnterReportsItAndKeepsWhatWasTyped) {
     EXPECT_EQ(e.text, "19");
 }
 
+// Ctrl-D in a field on a terminal ends the input, whatever the field holds;
+// from a script the byte is held as any control key.
+TEST(EditLine, CtrlDOnATerminalEndsTheInputFromAScriptItIsAKey) {
+    for (const bool terminal : {true, false}) {
+        FedConsole fed("19\x04" "7\n");
+        fed.console.terminal = terminal;
+        std::array<char, 8> text{};
+        const bool entered = edit_line(fed.console, 5, text, "");
+        EXPECT_EQ(entered, !terminal) << terminal;
+        EXPECT_EQ(fed.console.ended, terminal) << terminal;
+        EXPECT_EQ(std::string(text.data()), terminal ? "19" : "19\x04" "7") << terminal;
+    }
+}
+
 TEST(EditLine, DiscardsTheRestOfTheLastAnswerButNotKeysTypedAhead) {
     FedConsole fed("yes please\nab\n");
     ASSERT_EQ(read_answer(fed.console), 'y');

@@ -396,7 +396,7 @@ TEST(CommandLine, EveryBadArgumentExitsTwoWithOneLineAndNothingOnStandardOutput)
         {{"--latitude", "90.5"}, "velor: --latitude '90.5': the latitude must be -90 to 90 degrees"},
         {{"--name", std::string(59, 'x')},
          "velor: --name '" + std::string(59, 'x') + "': the name must be at most 58 bytes"},
-        {{"--name", "\xc3("}, "velor: --name '\xc3(': the name must be valid UTF-8"},
+        {{"--name", "\xc3("}, "velor: --name '\\xc3(': the name must be valid UTF-8"},
         {{"--name", "two\nlines"}, "velor: --name 'two\\x0alines': the name must hold no control characters"},
         {{"--format", "text"}, "velor: --format 'text': expected page, printer, json, dasa, svg or table"},
         {with(place, {"--date", "1991-09-01", "--time", "12:00", "--dasa-year", "365"}),

@@ -4,6 +4,7 @@
 
 #include "program_run.h"
 #include "scripts.h"
+#include "spawn.h"
 
 namespace velor::e2e {
 namespace {
@@ -51,6 +52,38 @@ TEST(EndOfInput, EndsTheHelpAsAQuit) {
         const std::string_view before = std::string_view(run.out).substr(0, notice);
         EXPECT_TRUE(before.ends_with(prompt_1) || before.ends_with(prompt_2))
             << "the notice follows the help page that waited";
+    }
+}
+
+}  // namespace
+}  // namespace velor::e2e
+
+namespace velor::e2e {
+namespace {
+
+// Input that cannot be read (a directory) ends the dialogue as its end does,
+// the transcript that of a Q at the title, but the run says why and ends
+// with status 1, as a batch does; also with --zone, the dialogue in a zone.
+TEST(EndOfInput, AReadErrorIsToldAndTheStatusIsOne) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"--zone", "Asia/Kolkata"}}) {
+        const int in = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int out[2], err[2];
+        ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+        const pid_t pid = spawn_velor(arguments, in, out[1], err[1], "/tmp");
+        close(in);
+        close(out[1]);
+        close(err[1]);
+        const std::string output = read_to_end(out[0]);
+        const std::string errors = read_to_end(err[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const std::string what = arguments.empty() ? "the dialogue" : "the dialogue in a zone";
+        ASSERT_TRUE(WIFEXITED(status)) << what;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << what;
+        EXPECT_EQ(errors, "velor: cannot read standard input: Is a directory\n") << what;
+        EXPECT_EQ(output, run_velor_with(arguments, "").out) << what << ": the transcript of the end of input";
     }
 }
 

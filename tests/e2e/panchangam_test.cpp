@@ -88,12 +88,19 @@ TEST(Panchangam, JsonHasTheAlmanacsMembersInOrder) {
         }
     }
     const std::vector<std::string> expected = {
-        "sunrise", "sunset", "next_sunrise", "vara", "thithi", "nakshatra", "yoga", "karana",
+        "date", "place", "zone", "sunrise", "sunset", "next_sunrise", "vara", "thithi", "nakshatra", "yoga", "karana",
         "tamil_almanac", "ayanamsa", "ayanamsa_degrees", "delta_t_seconds", "day_periods",
         "moonrise", "moonset", "lunar_month", "festivals", "conventions"};
     EXPECT_EQ(members, expected) << run.out;
+    // The day, the place and the zone asked for, then the sunrise
     // "2026-12-20T06:MM:SS+05:30": the local time with its offset.
-    const std::string sunrise_head = "{\"sunrise\":\"2026-12-20T06:";
+    const std::string head =
+        "{\"date\":\"2026-12-20\",\"place\":{\"longitude_degrees\":80.266666666666666,"
+        "\"latitude_degrees\":13.083333333333334,\"longitude\":1.4009176129386667,"
+        "\"latitude\":0.22834724380333335},\"zone\":{\"name\":\"+05:30\",\"offset\":\"+05:30\","
+        "\"offset_seconds\":19800},";
+    EXPECT_EQ(run.out.substr(0, head.size()), head) << run.out;
+    const std::string sunrise_head = head + "\"sunrise\":\"2026-12-20T06:";
     EXPECT_EQ(run.out.substr(0, sunrise_head.size()), sunrise_head) << run.out;
     EXPECT_EQ(run.out.substr(sunrise_head.size() + 5, 8), "+05:30\",") << run.out;
     EXPECT_NE(run.out.find("\"vara\":{\"number\":0,\"name\":\"Sunday\"}"), std::string::npos);
@@ -115,7 +122,45 @@ TEST(Panchangam, APolarNightIsToldInWordsAndTheDayRunsMidnightToMidnight) {
         << text.out;
     EXPECT_NE(text.out.find("The limbs from local midnight to local midnight:"), std::string::npos);
     const ProgramRun json = run_velor_with(with(tromso, {"--format", "json"}));
-    EXPECT_EQ(json.out.substr(0, 50), "{\"sunrise\":null,\"sunset\":null,\"next_sunrise\":null,");
+    const std::size_t sunrise = json.out.find("\"sunrise\":");
+    ASSERT_NE(sunrise, std::string::npos) << json.out;
+    EXPECT_EQ(json.out.substr(sunrise, 49), "\"sunrise\":null,\"sunset\":null,\"next_sunrise\":null,");
+}
+
+TEST(Panchangam, WithoutAZoneOrAPlaceOneLineSaysTheTimesAreUt) {
+    const std::string note =
+        "velor: the times are UT (zone +00:00); --zone ZONE or --place NAME gives them in local "
+        "time\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {with({"--panchangam"}, {"--date", "2026-12-20", "--longitude", "80:16", "--latitude",
+                                 "13:05"}),
+         note},
+        {with({"panchangam"}, {"--date", "2026-12-20", "--longitude", "80:16", "--latitude",
+                               "13:05", "--format", "json"}),
+         note},
+        {with({"panchangam"}, {"--date", "2026-12-20", "--longitude", "80:16", "--latitude",
+                               "13:05", "--zone", "+00:00"}),
+         ""},
+        {with({"panchangam"}, {"--date", "2026-12-20", "--place", "Chennai"}), ""},
+        {chennai, ""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_velor_with(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[0];
+        EXPECT_EQ(run.err, c.err) << c.arguments[0] << " " << c.arguments.back();
+        EXPECT_FALSE(run.out.empty());
+    }
+    // The place by name: the atlas place and its zone in the head.
+    const ProgramRun json = run_velor_with(
+        {"panchangam", "--date", "2026-12-20", "--place", "Chennai", "--format", "json"});
+    EXPECT_NE(json.out.find(",\"name\":\"Chennai\",\"division\":\"Tamil Nadu\",\"country\":\"IN\","
+                            "\"geonames_id\":1264527,\"zone\":\"Asia/Kolkata\"},\"zone\":{\"name\":"
+                            "\"Asia/Kolkata\",\"offset\":\"+05:30\",\"offset_seconds\":19800},"),
+              std::string::npos)
+        << json.out;
 }
 
 TEST(Panchangam, BadCombinationsExitTwoWithOneLine) {

@@ -43,6 +43,69 @@ TEST(Places, APlaceGivesTheBytesOfItsCoordinatesAndZone) {
     EXPECT_NE(madras.err.find("Madras, Oregon, US"), std::string::npos) << madras.err;
 }
 
+TEST(Places, TheCalendarAndTheMatchTakePlacesAsTheHoroscopeDoes) {
+    // Chennai as GeoNames gives it (id 1264527): 80.27847 E, 13.08784 N,
+    // Asia/Kolkata; what is given beside the place keeps its own value.
+    const std::vector<std::string> girl = {"--girl-date", "1991-09-01", "--girl-time", "17:30"};
+    const std::vector<std::string> boy = {"--boy-date", "1990-01-01", "--boy-time", "06:00"};
+    auto joined = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        std::vector<std::string> by_place, by_entries;
+    } cases[] = {
+        {{"calendar", "2027-01", "--place", "Chennai"},
+         {"calendar", "2027-01", "--zone", "Asia/Kolkata", "--longitude", "80.27847", "--latitude",
+          "13.08784"}},
+        {{"calendar", "2027", "--place", "Chennai, IN", "--zone", "+05:00", "--latitude", "10",
+          "--format", "json"},
+         {"calendar", "2027", "--zone", "+05:00", "--longitude", "80.27847", "--latitude", "10",
+          "--format", "json"}},
+        {joined(joined({"match"}, girl), joined({"--girl-place", "Chennai"},
+                                                joined(boy, {"--boy-place", "Kolkata",
+                                                             "--boy-zone", "+06:30"}))),
+         joined(joined({"match"}, girl),
+                joined({"--girl-zone", "Asia/Kolkata", "--girl-longitude", "80.27847",
+                        "--girl-latitude", "13.08784"},
+                       joined(boy, {"--boy-zone", "+06:30", "--boy-longitude", "88.36304",
+                                    "--boy-latitude", "22.56263"})))},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun a = run_velor_with(c.by_place);
+        const ProgramRun b = run_velor_with(c.by_entries);
+        EXPECT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.err, "") << c.by_place[0];
+        EXPECT_FALSE(a.out.empty()) << c.by_place[0];
+        EXPECT_EQ(a.out, b.out) << c.by_place[0] << " " << c.by_place[1];
+    }
+    // A name taken over others is told, an ambiguous one is exit 2 with the
+    // candidates, under the option's own name.
+    const ProgramRun madras = run_velor_with(joined(
+        joined({"match"}, girl), {"--girl-place", "Madras", "--boy-star", "rohini", "--format",
+                                  "json"}));
+    EXPECT_EQ(madras.status, 0) << madras.err;
+    EXPECT_EQ(madras.err.rfind("velor: --girl-place 'Madras': taken as Chennai, Tamil Nadu, IN", 0),
+              0u)
+        << madras.err;
+    const ProgramRun springfield =
+        run_velor_with(joined({"match", "--girl-star", "1"}, joined(boy, {"--boy-place",
+                                                                           "Springfield"})));
+    EXPECT_EQ(springfield.status, 2);
+    EXPECT_EQ(springfield.out, "");
+    EXPECT_EQ(springfield.err.rfind("velor: --boy-place 'Springfield': 21 places have that name", 0),
+              0u)
+        << springfield.err;
+    const ProgramRun calendar = run_velor_with({"calendar", "2027", "--place", "Chenaii"});
+    EXPECT_EQ(calendar.status, 2);
+    EXPECT_NE(calendar.err.find("\n  Chennai, Tamil Nadu, IN; population 4681087;"),
+              std::string::npos)
+        << calendar.err;
+    const ProgramRun none = run_velor_with({"calendar", "2027"});
+    EXPECT_EQ(none.err, "velor: calendar: no place; --longitude ANGLE and --latitude ANGLE, or "
+                        "--place NAME\n");
+}
+
 TEST(Places, TheJsonNamesTheAtlasPlaceOnlyWhenOneWasGiven) {
     const ProgramRun run = run_velor_with(
         {"--date", "1943-06-15", "--time", "10:00", "--place", "Kolkata", "--format", "json"});
@@ -103,6 +166,47 @@ TEST(Places, ThePlacesCommandListsTheMatchesBestFirst) {
               "{\"name\":\"Madras\",\"ascii_name\":\"Madras\",\"division\":\"Oregon\","
               "\"country\":\"US\",\"population\":6662,\"latitude\":44.633450000000003,"
               "\"longitude\":-121.12949,\"zone\":\"America/Los_Angeles\",\"geonames_id\":5738690}]\n");
+}
+
+TEST(Places, APrefixListsThePlacesWhoseNamesStartWithIt) {
+    // GeoNames ids and populations as the atlas holds them: Chennai 1264527
+    // (4,681,087), Chennevières-sur-Marne 3025509, Chennimalai 1274422;
+    // Madurai 1264521, Madurāntakam 1264520.
+    const ProgramRun text = run_velor_with({"places", "Chenn", "--prefix"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out,
+              "Chennai, Tamil Nadu, IN; population 4681087; 13.08784, 80.27847; Asia/Kolkata; "
+              "write 'Chennai'\n"
+              "Chennevières-sur-Marne, Île-de-France, FR; population 18314; 48.79702, 2.54046; "
+              "Europe/Paris; write 'Chennevières-sur-Marne'\n"
+              "Chennimalai, Tamil Nadu, IN; population 16268; 11.16378, 77.60388; Asia/Kolkata; "
+              "write 'Chennimalai'\n");
+    // The JSON in the form of a whole name's: Madurai's object is the one
+    // velor places Madurai gives.
+    const ProgramRun json = run_velor_with({"places", "--prefix", "--text", "MĀDU", "--format", "json"});
+    const ProgramRun madurai = run_velor_with({"places", "Madurai", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(madurai.status, 0) << madurai.err;
+    const std::string object = madurai.out.substr(1, madurai.out.size() - 3);  // without [ ]\n
+    EXPECT_EQ(json.out.rfind("[" + object + ",{\"name\":\"Madurāntakam\"", 0), 0u) << json.out;
+    EXPECT_EQ(json.out.substr(json.out.size() - 2), "]\n");
+    std::size_t objects = 0;
+    for (std::size_t at = json.out.find("\"geonames_id\""); at != std::string::npos;
+         at = json.out.find("\"geonames_id\"", at + 1))
+        ++objects;
+    EXPECT_EQ(objects, 10u) << json.out;
+    // No name starts so: exit 2, the closest names as for an unknown name.
+    const ProgramRun none = run_velor_with({"places", "Chenaix", "--prefix"});
+    const ProgramRun unknown = run_velor_with({"places", "Chenaix"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, unknown.err);
+    EXPECT_NE(none.err.find("\n  Chennai, Tamil Nadu, IN; population 4681087;"), std::string::npos)
+        << none.err;
+    const ProgramRun valued = run_velor_with({"places", "Chenn", "--prefix=yes"});
+    EXPECT_EQ(valued.status, 2);
+    EXPECT_EQ(valued.out, "");
 }
 
 TEST(Places, BatchLinesTakeAPlaceInTheOrderTheHeaderNames) {

@@ -366,6 +366,32 @@ TEST(RealTerminal, CtrlCInAFieldLeavesTheTerminalAsItWas) {
     }
 }
 
+// Ctrl-D in a field ends the input there, as it does at the title: the run
+// ends through the closing notice with status 0 and the terminal as it was.
+TEST(RealTerminal, CtrlDInAFieldEndsTheInputAsAtTheTitle) {
+    SKIP_WITHOUT_TMUX();
+    // The keys after the title's prompt: none, one Enter to the year, ten to
+    // the name.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> fields = {
+        {"title", {}}, {"year", {"Enter"}}, {"name", std::vector<std::string>(10, "Enter")}};
+    for (const auto& [field, keys] : fields) {
+        const Terminal t;
+        ASSERT_TRUE(t.wait_for("'H'<CR> for help:")) << field;
+        if (!keys.empty()) {
+            t.keys(keys);
+            ASSERT_TRUE(t.wait_for(keys.size() == 1 ? "Enter year and <CR>:1991"
+                                                     : "Name of person or subject:"))
+                << field;
+            ASSERT_TRUE(t.wait_for_key_mode()) << field;
+        }
+        t.keys({"C-d"});
+        EXPECT_EQ(t.wait_for_end(), 0) << field;
+        EXPECT_EQ(t.file("stderr"), "") << field;
+        EXPECT_TRUE(t.wait_for("free for personal use only")) << field << ": the banner line last";
+        EXPECT_EQ(t.file("after"), t.file("before")) << field << ": stty -g after the program differs";
+    }
+}
+
 // Started with SIGINT ignored, the program keeps it so: Ctrl-C in a field
 // does nothing, and the run goes on to its end.
 TEST(RealTerminal, CtrlCIgnoredByTheStarterIsIgnoredInAField) {

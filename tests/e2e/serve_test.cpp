@@ -136,6 +136,53 @@ TEST_F(Serve, BodiesAreTheCommandLinesBytes) {
     }
 }
 
+TEST_F(Serve, PlacesAnswersTheBytesOfThePlacesCommand) {
+    // q is the places' text; accents, case and qualifiers as on the command line.
+    for (const char* text : {"Madras", "S\xC3\xA3o Paulo", "springfield, illinois"}) {
+        const Response response = get(server_.port, "/api/v1/places" + query_of({{"q", text}}));
+        const ProgramRun run = run_velor_with({"places", text, "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(response.status, 200) << text << "\n" << response.body;
+        EXPECT_EQ(response.header("content-type"), "application/json");
+        EXPECT_EQ(response.body, run.out) << text;
+    }
+    // An unknown name: 400 with the message and the closest names.
+    const Response unknown = get(server_.port, "/api/v1/places?q=Chenaii");
+    EXPECT_EQ(unknown.status, 400);
+    EXPECT_EQ(unknown.body.rfind("{\"error\": \"places 'Chenaii': no place of that name in the "
+                                 "atlas; the closest names:\\u000a  Chennai, Tamil Nadu, IN; ",
+                                 0),
+              0u)
+        << unknown.body;
+    // prefix, the flag: the places of a name's start, as velor places TEXT
+    // --prefix; none is 400 with the closest names.
+    struct Start {
+        const char* target;
+        const char* text;
+    } starts[] = {{"/api/v1/places?q=Chenn&prefix", "Chenn"},
+                  {"/api/v1/places?prefix=&q=M%C4%81du", "M\xC4\x81" "du"}};
+    for (const Start& start : starts) {
+        const Response response = get(server_.port, start.target);
+        const ProgramRun run = run_velor_with({"places", start.text, "--prefix", "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(response.status, 200) << start.target << "\n" << response.body;
+        EXPECT_EQ(response.body, run.out) << start.target;
+    }
+    const Response no_start = get(server_.port, "/api/v1/places?q=Chenaix&prefix");
+    EXPECT_EQ(no_start.status, 400);
+    EXPECT_EQ(no_start.body.rfind("{\"error\": \"places 'Chenaix': no place of that name in the "
+                                  "atlas; the closest names:\\u000a  ",
+                                  0),
+              0u)
+        << no_start.body;
+    for (const char* target : {"/api/v1/places", "/api/v1/places?text=Chennai",
+                               "/api/v1/places?q=Chennai&format=text", "/api/v1/places?q=Chenn&prefix=1"}) {
+        const Response refused = get(server_.port, target);
+        EXPECT_EQ(refused.status, 400) << target << "\n" << refused.body;
+        EXPECT_EQ(refused.body.rfind("{\"error\": ", 0), 0u) << refused.body;
+    }
+}
+
 TEST_F(Serve, BatchIsTheCommandLinesBatch) {
     const std::string lines =
         "date,time,zone,longitude,latitude,name\n"

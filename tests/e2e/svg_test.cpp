@@ -15,54 +15,10 @@
 #include <vector>
 
 #include "program_run.h"
+#include "temporary_directory.h"
 
 namespace velor::e2e {
 namespace {
-
-// A directory of its own for each test, removed with its files afterwards.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory() {
-        char pattern[] = "/tmp/velor-svg-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) path_ = pattern;
-    }
-    ~TemporaryDirectory() { remove_tree(path_); }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    static void remove_tree(const std::string& path) {
-        if (DIR* dir = opendir(path.c_str())) {
-            while (const dirent* entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name == "." || name == "..") continue;
-                const std::string inner = path + "/" + name;
-                struct stat status {};
-                if (lstat(inner.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-                    remove_tree(inner);
-                } else {
-                    unlink(inner.c_str());
-                }
-            }
-            closedir(dir);
-        }
-        rmdir(path.c_str());
-    }
-    std::string path_;
-};
-
-std::vector<std::string> files_in(const std::string& path) {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(path.c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void write_file(const std::string& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;

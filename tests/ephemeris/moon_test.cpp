@@ -61,8 +61,7 @@ TEST(MoonPosition, LongitudesInDegrees) {
                  5e-6);
 }
 
-// Leaving the parallax out changes no other field by a bit, nor leaving the
-// latitude out too the longitude.
+// Leaving the parallax out changes no other field by a bit.
 TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
     for (int i = 0; i < 3000; ++i) {
         const DayTime t{-2700000 + i * 1801, (i * 7919) % 86400};
@@ -72,7 +71,16 @@ TEST(MoonPosition, WithoutParallaxTheSameLongitudeLatitudeAndAnomaly) {
         ASSERT_EQ(part.latitude, full.latitude) << "day " << t.day;
         ASSERT_EQ(part.mean_anomaly, full.mean_anomaly) << "day " << t.day;
         ASSERT_EQ(part.parallax, 0.0) << "day " << t.day;
-        ASSERT_EQ(moon_longitude(t), full.longitude) << "day " << t.day;
+    }
+}
+
+// The longitude alone is moon_position's to the bit (the searches of the
+// limbs rely on it to find the seconds the whole position would).
+TEST(MoonLongitude, TheBitsOfMoonPositionsLongitude) {
+    for (int i = 0; i < 20000; ++i) {
+        const DayTime t{-2800000 + i * 283, (i * 7919) % 86400};
+        ASSERT_EQ(moon_longitude(t), moon_position(t).longitude)
+            << "day " << t.day << " second " << t.seconds;
     }
 }
 

@@ -43,3 +43,15 @@ def test_uids_are_stable_and_unique():
     assert len(set(uids.values())) == len(uids)
     for e in second.walk("VEVENT"):
         assert uids[str(e["SUMMARY"]) + e["DTSTART"].dt.isoformat()] == str(e["UID"])
+
+
+def test_the_stamp_is_source_date_epoch_or_the_releases_date():
+    stamped = icalendar.Calendar.from_ical(run("--format", "ics"))
+    # 1800000000 s after 1970-01-01 00:00 UT is 2027-01-15 08:00:00 UT.
+    assert {e["DTSTAMP"].dt for e in stamped.walk("VEVENT")} == {
+        datetime.datetime(2027, 1, 15, 8, 0, 0, tzinfo=datetime.timezone.utc)}
+    env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    plain = [subprocess.run([os.environ["VELOR_BINARY"], *ARGS, "--format", "ics"], env=env, check=True,
+                            capture_output=True).stdout for _ in range(2)]
+    assert plain[0] == plain[1], "the same entries give the same bytes"
+    assert b"DTSTAMP:20270101T000000Z\r\n" in plain[0]

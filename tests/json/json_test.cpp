@@ -2,6 +2,7 @@
 // the tables it keeps for the JSON and its agreement with the page.
 #include "json/json.h"
 #include "json/json_text.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
         {"a\nb\t\x01\x7f", "\"a\\u000ab\\u0009\\u0001\\u007f\""},
         {"Kum\xc3\xa1r", "\"Kum\xc3\xa1r\""},
         {"", "\"\""},
+        // Bytes no well-formed UTF-8 sequence holds, as the messages show them.
+        {"a\xff", "\"a\\\\xff\""},
+        {"\xc3(\xe0\xae", "\"\\\\xc3(\\\\xe0\\\\xae\""},
+        {"\xc0\xaf\xed\xa0\x80", "\"\\\\xc0\\\\xaf\\\\xed\\\\xa0\\\\x80\""},
+        {"\xf0\x9f\x8c\x99\x80", "\"\xf0\x9f\x8c\x99\\\\x80\""},
     };
     for (const Case& c : cases) {
         std::string json;
@@ -55,9 +61,19 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlsAndKeepsUtf8) {
 TEST(JsonString, EveryByteAtEveryPlaceOfAShortText) {
     const auto escaped = [](std::string_view text) {
         std::string json = "\"";
-        for (const char c : text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
             const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
+            std::uint32_t code = 0;
+            const std::size_t sequence = byte >= 0x80 ? utf8_sequence(text, i, code) : 1;
+            if (sequence == 0) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\\\x%02x", byte);
+                json += escape;
+            } else if (sequence > 1) {
+                json += text.substr(i, sequence);
+                i += sequence - 1;
+            } else if (c == '"' || c == '\\') {
                 json += '\\';
                 json += c;
             } else if (byte < 0x20 || byte == 0x7F) {
@@ -75,7 +91,9 @@ TEST(JsonString, EveryByteAtEveryPlaceOfAShortText) {
             for (int byte = 0; byte < 256; ++byte) {
                 std::string text(size, 'a');
                 text[at] = static_cast<char>(byte);
-                if (byte % 3 == 0) text[size - 1 - at] = '\xE0';  // UTF-8 lead bytes stand as they are
+                // A lead byte alone, or a well-formed sequence after the byte.
+                if (byte % 3 == 0) text[size - 1 - at] = '\xE0';
+                if (byte % 3 == 1 && at + 3 < size) text.replace(at + 1, 3, "\xe0\xae\xb0");
                 std::string written;
                 {
                     JsonOut out{written};
@@ -104,6 +122,27 @@ TEST(JsonString, ALongTextIsEscapedWholeInTheStringAndInTheWriter) {
         out.string(text);
     }
     EXPECT_EQ(written, expected);
+}
+
+// The pieces a long text is escaped in end between sequences, so that no
+// well-formed sequence is cut in two and taken for malformed bytes; at every
+// offset of a piece's end.
+TEST(JsonString, ALongTextKeepsEveryUtf8SequenceWhole) {
+    for (const std::string_view letter : {"\xc3\xa1", "\xe0\xae\xb0", "\xf0\x9f\x8c\x99"}) {
+        for (std::size_t lead = 0; lead < 4; ++lead) {
+            std::string text(lead, 'a');
+            while (text.size() < 2000) text += letter;
+            std::string appended;
+            append_json_string(appended, text);
+            EXPECT_EQ(appended, "\"" + text + "\"") << letter.size() << "-byte letters after " << lead;
+            std::string written;
+            {
+                JsonOut out{written};
+                out.string(text);
+            }
+            EXPECT_EQ(written, "\"" + text + "\"") << letter.size() << "-byte letters after " << lead;
+        }
+    }
 }
 
 // Each member after a comma, its name quoted as it stands; the text the

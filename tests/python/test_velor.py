@@ -219,3 +219,34 @@ def test_match_and_calendar_equal_the_command_lines():
     assert velor.calendar("2027-01", format="ics", **place) == ics
     with pytest.raises(velor.Error):
         velor.match(girl_star="0", boy_star="1")
+
+
+def test_places_are_the_command_lines():
+    # Madras finds Chennai (GeoNames 1264527) and Madras, Oregon; accents
+    # and case do not count.
+    for text in ("Madras", "São Paulo", "springfield, illinois"):
+        status, out, err = cli("places", text, "--format", "json")
+        assert status == 0, err
+        assert velor.places(text) == json.loads(out)
+    assert [p["geonames_id"] for p in velor.places("Madras")][0] == 1264527
+    with pytest.raises(velor.Error) as unknown:
+        velor.places("Chenaii")
+    assert str(unknown.value).startswith("places 'Chenaii': no place of that name in the atlas")
+    assert "Chennai, Tamil Nadu, IN" in str(unknown.value)
+
+
+def test_places_of_a_start_are_the_command_lines():
+    # Chennai (GeoNames 1264527) and Madurai (1264521) lead their starts;
+    # accents and case do not count.
+    for text in ("Chenn", "MĀDU", "sao p, BR"):
+        status, out, err = cli("places", text, "--prefix", "--format", "json")
+        assert status == 0, err
+        assert velor.places(text, prefix=True) == json.loads(out)
+    assert velor.places("Chenn", prefix=True)[0]["geonames_id"] == 1264527
+    assert velor.places("madu", prefix=True)[0]["geonames_id"] == 1264521
+    assert velor.places("Chennai", prefix=False) == velor.places("Chennai")
+    with pytest.raises(velor.Error) as none:
+        velor.places("Chenaix", prefix=True)
+    assert str(none.value).startswith("places 'Chenaix': no place of that name in the atlas")
+    with pytest.raises(TypeError):
+        velor.places("Chenn", prefix="yes")

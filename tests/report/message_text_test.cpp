@@ -7,7 +7,7 @@
 namespace velor {
 namespace {
 
-TEST(MessageText, ControlCharactersAreEscapedEverythingElseKept) {
+TEST(MessageText, ControlsAndMalformedBytesAreEscapedEverythingElseKept) {
     struct Case {
         std::string text;
         std::string shown;
@@ -22,7 +22,10 @@ TEST(MessageText, ControlCharactersAreEscapedEverythingElseKept) {
         {"a\x9b" "2J\x80", "a\\x9b2J\\x80", "bytes 0x80 to 0x9F that no sequence holds: 8-bit C1"},
         {"\xc4\x81\xe2\x80\x9c", "\xc4\x81\xe2\x80\x9c",
          "0x81 and 0x9C inside well-formed sequences (U+0101, U+201C)"},
-        {"\xff\xc3(", "\xff\xc3(", "other malformed bytes, no controls, kept as they are"},
+        {"\xff\xc3(", "\\xff\\xc3(", "other malformed bytes: a byte no sequence starts, a lead cut short"},
+        {"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80", "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80",
+         "an overlong '/', a surrogate U+D800, beyond U+10FFFF: each byte shown"},
+        {"\xe0\xae", "\\xe0\\xae", "a three-byte sequence cut short at the end"},
     };
     for (const Case& c : cases) EXPECT_EQ(escaped_for_message(c.text), c.shown) << c.what;
 }

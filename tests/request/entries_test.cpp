@@ -176,11 +176,21 @@ TEST(CommandLineZone, AnOffsetANameInAnyCaseOrLmt) {
         {"IST", "unknown zone name; the closest are "},
         {"Asia/Kolkatta", "unknown zone name; the closest are Asia/Kolkata, "},
         {"LMT2", "unknown zone name; the closest are "},
+        // Up to the limit the closest names are searched; past it the text is
+        // refused before the search, however long it is.
+        {"Asia/Kolkata" "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+         "unknown zone name; the closest are Asia/Kolkata, "},
+        {"Asia/Kolkata" "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+         "a zone name is at most 64 bytes, such as Asia/Kolkata; or an offset such as +05:30, or LMT"},
+        {"+05:30" "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+         "expected +HH:MM or -HH:MM"},
     };
+    static_assert(zone_name_limit == 64, "the texts above are 64 and 65 bytes");
     for (const Refusal& c : refused) {
         const std::string problem = parse_zone_choice(c.text).problem;
         EXPECT_EQ(problem.rfind(c.problem_start, 0), 0u) << c.text << ": " << problem;
     }
+    EXPECT_EQ(parse_zone_choice(std::string(1 << 20, 'B')).problem.rfind("a zone name is at most", 0), 0u);
 }
 
 TEST(CommandLineAngle, DegreesAndMinutesCountedAsTheDialogueCountsThem) {
@@ -338,6 +348,9 @@ TEST(CommandLineAngle, RefusedForms) {
 
 TEST(CommandLineName, AtMost58BytesOfUtf8WithoutControlCharacters) {
     const std::string longest(58, 'a');
+    const char* noncharacter =
+        "the name must hold no noncharacter: U+FFFE, U+FFFF, U+FDD0 to U+FDEF, or the last two "
+        "code points of another plane";
     struct Case {
         std::string text;
         const char* problem;
@@ -364,6 +377,13 @@ TEST(CommandLineName, AtMost58BytesOfUtf8WithoutControlCharacters) {
         {std::string("Ra\0vi", 5), "the name must hold no control characters", "a NUL byte"},
         {"Ravi\x7f", "the name must hold no control characters", "DEL"},
         {"Ravi\xc2\x85", "the name must hold no control characters", "a C1 control, U+0085"},
+        {"Ravi\xef\xbf\xbe", noncharacter, "U+FFFE, which XML refuses"},
+        {"\xef\xbf\xbfRavi", noncharacter, "U+FFFF, which XML refuses"},
+        {"Ra\xef\xb7\x90vi", noncharacter, "U+FDD0"},
+        {"Ravi\xf0\x9f\xbf\xbf", noncharacter, "U+1FFFF"},
+        {"Ravi\xf4\x8f\xbf\xbe", noncharacter, "U+10FFFE"},
+        {"Ravi\xef\xbf\xbd\xef\xb7\xaf", noncharacter, "U+FFFD kept, U+FDEF"},
+        {"Ravi\xef\xbf\xbd\xef\xb7\xb0\xf0\x9f\xbf\xbd", nullptr, "U+FFFD, U+FDF0, U+1FFFD: characters"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problem_text(name_problem(c.text)), problem_text(c.problem)) << c.why;

@@ -30,6 +30,7 @@ TEST(XmlText, EscapesMarkupAndReplacesWhatXmlCannotHold) {
         {"an overlong form", "\xc0\xbc", "\xef\xbf\xbd\xef\xbf\xbd"},
         {"a surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
         {"past U+10FFFF", "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"U+FFFE and U+FFFF, which XML refuses", "a\xef\xbf\xbe\xef\xbf\xbfz", "a\xef\xbf\xbd\xef\xbf\xbdz"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(xml_text(c.text), c.expected) << c.what;

@@ -1,7 +1,8 @@
 // The page of velor serve in a real browser: Debian's chromium driven by
-// playwright-core. Casts a birth, finds the JSON's bodies in the chart's
-// squares, switches to North and to Tamil, opens the panchangam, matches two
-// births and reloads the chart from its address, at a phone's width.
+// playwright-core. Picks a place typed in part from the list, casts a birth,
+// finds the JSON's bodies in the chart's squares, switches to North and to
+// Tamil, opens the panchangam, matches two births and reloads the chart from
+// its address, at a phone's width.
 // Usage: node tests/web/page_test.mjs VELOR_BINARY
 // Exits 77 (skipped) with a message where no browser can start.
 import { spawn } from "node:child_process";
@@ -57,19 +58,22 @@ try {
   check(unlabelled.length === 0, "every control has a label " + JSON.stringify(unlabelled));
   check(await page.evaluate(() => document.documentElement.scrollWidth <= 360), "the page fits 360 px");
 
-  // A place from the list, where this build has places; else the entries.
+  // A place typed in part and picked from the list: the places whose names
+  // start with it, the most populous first; a start of no name is quiet.
   const birth = "#birth ";
-  await page.fill(birth + "[name=place]", "Chenn");
+  await page.fill(birth + "[name=place]", "Qxzq");
   await page.waitForTimeout(600);
-  const placeNote = await page.locator("#place-note").textContent();
-  const options = await page.locator("#place-list option").count();
-  if (options > 0) {
-    const first = await page.locator("#place-list option").first().getAttribute("value");
-    await page.fill(birth + "[name=place]", first);
-    check((await page.inputValue(birth + "[name=longitude]")) !== "", "picking a place fills the longitude");
-  } else {
-    console.log("places: none listed (" + (placeNote || "no answer") + "); the entries are typed");
-  }
+  check(!(await page.locator("#birth-error").isVisible()), "a start of no name shows no error");
+  await page.fill(birth + "[name=place]", "Chenn");
+  await page.waitForFunction(() => {
+    const first = document.querySelector("#place-list option");
+    return first !== null && first.value === "Chennai";
+  }, null, { timeout: 5000 }).catch(() => {});
+  const values = await page.$$eval("#place-list option", (list) => list.map((o) => o.value));
+  check(values.length === 3 && values[0] === "Chennai", "Chenn lists Chennai first " + JSON.stringify(values));
+  await page.fill(birth + "[name=place]", values[0] || "Chennai");
+  check((await page.inputValue(birth + "[name=longitude]")) === "80.27847", "picking Chennai fills its longitude");
+  check((await page.inputValue(birth + "[name=zone]")) === "Asia/Kolkata", "picking Chennai fills its zone");
   await page.fill(birth + "[name=name]", "Ravi");
   await page.fill(birth + "[name=date]", "1991-09-01");
   await page.fill(birth + "[name=time]", "17:30");

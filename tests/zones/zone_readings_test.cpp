@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <date/tz.h>
 
 #include "calendar/gregorian.h"
 #include "zones/zone_choice.h"
@@ -272,6 +275,44 @@ TEST(ZoneNames, TheDatabasesSpellingInAnyCaseAndTheClosestForAnUnknownOne) {
     const std::vector<std::string> city = closest_zone_names("kolkata", 1);
     ASSERT_EQ(city.size(), 1u);
     EXPECT_EQ(city[0], "Asia/Kolkata") << "the city alone is matched to the name's last part";
+}
+
+// The search that stops counting a name once it cannot be among the closest
+// finds what counting every name in full finds: the full edit distance to
+// the whole name or its last part, sorted with ties in database order.
+TEST(ZoneReadings, TheClosestNamesAreThoseOfTheFullCount) {
+    const auto distance = [](std::string_view a, std::string_view b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+        for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+        for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i)
+            for (std::size_t j = 1; j <= b.size(); ++j)
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                    d[i - 1][j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+        return d[a.size()][b.size()];
+    };
+    std::vector<std::string> all;
+    for (const auto& zone : date::get_tzdb().zones) all.push_back(zone.name());
+    ASSERT_GT(all.size(), 300u);
+    for (const std::string_view written :
+         {"Asia/Kolkatta", "kolkata", "Amerika/New_York", "IST", "x", "", "Europe/Londn",
+          "Pacific/Auckland", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"}) {
+        std::vector<std::pair<std::size_t, std::string>> full;
+        for (const std::string& name : all) {
+            std::size_t d = distance(written, name);
+            if (const std::size_t slash = name.rfind('/'); slash != std::string::npos)
+                d = std::min(d, distance(written, std::string_view(name).substr(slash + 1)));
+            full.emplace_back(d, name);
+        }
+        std::stable_sort(full.begin(), full.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const std::size_t count : {1u, 3u, 10u}) {
+            std::vector<std::string> expected;
+            for (std::size_t i = 0; i < count; ++i) expected.push_back(full[i].second);
+            EXPECT_EQ(closest_zone_names(written, count), expected) << "'" << written << "', " << count;
+        }
+    }
 }
 
 TEST(ZoneReadings, TheUtInstantCarriesTheDay) {

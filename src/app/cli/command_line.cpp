@@ -94,13 +94,17 @@ CommandOutput config_output(bool settings_read) {
 
 // The command a command line without a command word makes of its options,
 // as the option table's bit: the batch, the panchangam, the dialogue in a
-// zone or a zodiac (--zone, --fold and --ayanamsa alone), or a horoscope.
+// zone or a zodiac (--zone, --fold and --ayanamsa alone) or in local time by
+// place (--local, with --fold and --ayanamsa), or a horoscope.
 unsigned command_of(const OptionValues& options) {
     if (has_option(options, "batch")) return for_batch;
     if (has_option(options, "panchangam")) return for_panchangam;
-    bool dialogue = has_option(options, "zone") || has_option(options, "ayanamsa");
+    bool dialogue = has_option(options, "zone") || has_option(options, "ayanamsa") ||
+                    has_option(options, "local");
     for (const OptionValue& option : options)
-        if (option.name != "zone" && option.name != "fold" && option.name != "ayanamsa") dialogue = false;
+        if (option.name != "zone" && option.name != "fold" && option.name != "ayanamsa" &&
+            option.name != "local")
+            dialogue = false;
     return dialogue ? for_dialogue : for_horoscope;
 }
 
@@ -197,6 +201,8 @@ int run_command_line(int argc, char** argv) {
         case CommandAction::batch: return batch_command(parse.command);
         case CommandAction::panchangam: return write_command_output(panchangam_command(parse.command));
         case CommandAction::dialogue:
+            if (parse.command.dialogue_local)
+                return run_program_local(parse.command.request.zone.fold, parse.command.request.ayanamsa);
             return run_program(parse.command.dialogue_in_zone ? &parse.command.request.zone : nullptr,
                                parse.command.request.ayanamsa);
         case CommandAction::cast: break;

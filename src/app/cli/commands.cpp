@@ -33,6 +33,7 @@ constexpr CommandSpec commands[] = {
      stream_batch},
     {"calendar", for_calendar,
      "YYYY[-MM] --longitude ANGLE --latitude ANGLE [--zone ZONE]\n"
+     "YYYY[-MM] --place NAME\n"
      "[--format text|json|ics] [--festivals major|all]",
      "the days of a year or a month with their festivals", "period", run_calendar, nullptr},
     {"serve", for_serve, "[--host H] [--port P] [--threads N] [--quiet] [--cors ORIGIN]\n"
@@ -43,13 +44,14 @@ constexpr CommandSpec commands[] = {
     {"match", for_match,
      "--girl-star STAR --boy-star STAR [--format text|json|svg]\n"
      "--girl-date YYYY-MM-DD --girl-time HH:MM [--girl-zone ZONE]\n"
-     "--girl-longitude ANGLE --girl-latitude ANGLE (the same with\n"
-     "--boy-) [--ayanamsa NAME] [--format text|json|svg]\n"
+     "--girl-longitude ANGLE --girl-latitude ANGLE (or\n"
+     "--girl-place NAME; the same with --boy-) [--ayanamsa NAME]\n"
+     "[--format text|json|svg]\n"
      "--table --girl-star STAR [--format text|json]",
      "porutham: a girl's and a boy's stars or births matched", {},
      run_match, nullptr},
-    {"places", for_places, "TEXT [--format text|json]",
-     "the atlas's places of a name, the most populous first", "text", run_places, nullptr},
+    {"places", for_places, "TEXT [--prefix] [--format text|json]",
+     "the atlas's places of a name or its start, the most populous first", "text", run_places, nullptr},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr std::string_view synopsis =
     "             [--svg FILE] [--chart STYLE]\n"
     "             [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "       velor [--zone ZONE [--fold earlier|later]] [--ayanamsa NAME]\n"
+    "       velor --local [--fold earlier|later] [--ayanamsa NAME]\n"
     "       velor [--fold earlier|later] --batch FILE|- [--svg-dir DIR]\n"
     "             [--chart STYLE] [--ayanamsa NAME] [--sunrise hindu|visible]\n"
     "             [--jobs N]\n"
@@ -24,10 +25,11 @@ constexpr std::string_view synopsis =
     "       velor help [COMMAND] | --help | --version\n"
     "\n"
     "Without arguments velor asks for the entries in a dialogue, the time in UT;\n"
-    "with --zone alone, the time on that zone's clock; with --ayanamsa, cast in\n"
-    "that zodiac. With the entries given it casts one horoscope, or one per line\n"
-    "of a batch, and writes it to standard output; --panchangam writes the\n"
-    "almanac of a day instead.\n";
+    "with --zone alone, the time on that zone's clock; with --local, the place by\n"
+    "name and the time on its clock; with --ayanamsa, cast in that zodiac. With\n"
+    "the entries given it casts one horoscope, or one per line of a batch, and\n"
+    "writes it to standard output; --panchangam writes the almanac of a day\n"
+    "instead.\n";
 
 constexpr std::string_view examples =
     "Examples:\n"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/option_table.h"
+#include "commands/quoted_value.h"
 #include "report/message_text.h"
 
 namespace velor {
@@ -12,7 +13,8 @@ namespace {
 // "p" is --print written short, an exact name of its own beside --panchangam.
 constexpr std::string_view print_alias = "p";
 
-std::string quote(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
+// At most echoed_value_limit bytes of the text, so a message stays short.
+std::string quote(std::string_view text) { return quoted_value(text); }
 
 struct Lookup {
     const OptionSpec* option = nullptr;
@@ -27,18 +29,18 @@ Lookup look_up(std::string_view written, unsigned commands) {
         return found;
     }
     std::vector<const OptionSpec*> starting;
-    for (const OptionSpec& spec : option_table()) {
-        if ((spec.commands & commands) == 0) continue;
-        if (spec.name == written) {
-            found.option = &spec;
+    for (const OptionSpec& row : option_table()) {
+        if ((row.commands & commands) == 0) continue;
+        if (row.name == written) {
+            found.option = &row;
             return found;
         }
-        if (!written.empty() && spec.name.substr(0, written.size()) == written)
-            starting.push_back(&spec);
+        if (!written.empty() && row.name.substr(0, written.size()) == written)
+            starting.push_back(&row);
     }
     std::vector<const OptionSpec*> kept;
-    for (const OptionSpec* spec : starting)
-        if (spec->abbreviation_kept) kept.push_back(spec);
+    for (const OptionSpec* row : starting)
+        if (row->abbreviation_kept) kept.push_back(row);
     const std::vector<const OptionSpec*>& choices = kept.empty() ? starting : kept;
     if (choices.size() == 1) {
         found.option = choices.front();
@@ -46,10 +48,10 @@ Lookup look_up(std::string_view written, unsigned commands) {
     }
     if (choices.size() > 1) {
         std::string names;
-        for (const OptionSpec* spec : choices) {
+        for (const OptionSpec* row : choices) {
             if (!names.empty()) names += ", ";
             names += "--";
-            names += spec->name;
+            names += row->name;
         }
         found.problem = "velor: ambiguous option " + quote("--" + std::string(written)) + ": " + names;
         return found;
@@ -68,12 +70,12 @@ Lookup look_up(std::string_view written, unsigned commands) {
     // The closest name within two edits, if one is closest.
     const OptionSpec* closest = nullptr;
     int best = 3;
-    for (const OptionSpec& spec : option_table()) {
-        if ((spec.commands & commands) == 0) continue;
-        const int distance = edit_distance(written, spec.name, 2);
+    for (const OptionSpec& row : option_table()) {
+        if ((row.commands & commands) == 0) continue;
+        const int distance = edit_distance(written, row.name, 2);
         if (distance < best) {
             best = distance;
-            closest = &spec;
+            closest = &row;
         }
     }
     found.problem = "velor: unknown option " + quote("--" + std::string(written));

@@ -10,6 +10,7 @@
 #include "json/json.h"
 #include "commands/options.h"
 #include "svg/request_svg.h"
+#include "commands/stop_signals.h"
 #include "commands/svg_files.h"
 #include "report/notice.h"
 
@@ -230,17 +231,20 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
     return parse;
 }
 
-bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
-                     const Horoscope& horoscope, const BirthPanchang& panchang, std::string& err) {
-    const std::string path = std::string(charts.directory) + "/" +
-                             batch_svg_file_name(number, std::string_view(request.name.data()));
-    const std::string problem =
-        write_svg_file(path, request_svg(request, horoscope, charts.style, panchang));
-    if (problem.empty()) return true;
-    err += "velor: line " + std::to_string(number) + ": --svg-dir: " + quoted(path) + ": " +
-           problem + "\n";
-    return false;
+std::string batch_svg_path(const BatchCharts& charts, long number, const HoroscopeRequest& request) {
+    return std::string(charts.directory) + "/" +
+           batch_svg_file_name(number, std::string_view(request.name.data()));
 }
+
+namespace {
+
+// The message of a line whose SVG file was not written.
+std::string svg_problem_message(long number, const std::string& path, const std::string& problem) {
+    return "velor: line " + std::to_string(number) + ": --svg-dir: " + quoted(path) + ": " +
+           problem + "\n";
+}
+
+}  // namespace
 
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        std::string& out, std::string& err) {
@@ -262,6 +266,14 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
         if (parse.kind == BatchLineKind::skipped) return false;
         if (parse.kind == BatchLineKind::horoscope) {
             if (!parse.note.empty()) err += prefix() + parse.note + "\n";
+            // The SVG file's place is checked, and its temporary file made,
+            // before the cast; a FIFO there is refused without waiting.
+            OutputFile chart;
+            std::string chart_path, chart_problem;
+            if (settings.charts.directory != nullptr) {
+                chart_path = batch_svg_path(settings.charts, number, request);
+                chart_problem = chart.open(chart_path);
+            }
             if (const std::string notice = zone_notice(request); !notice.empty())
                 err += prefix() + notice + "\n";
             request.ayanamsa = settings.ayanamsa;
@@ -270,9 +282,16 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
             const Horoscope horoscope = cast_record(request);
             // One birth panchang for the line's JSON and its chart.
             const BirthPanchang panchang = horoscope_birth_panchang(horoscope);
-            const bool charted =
-                settings.charts.directory == nullptr ||
-                write_batch_svg(settings.charts, number, request, horoscope, panchang, err);
+            bool charted = true;
+            if (settings.charts.directory != nullptr) {
+                if (chart_problem.empty())
+                    chart_problem =
+                        chart.finish(request_svg(request, horoscope, settings.charts.style, panchang));
+                if (!chart_problem.empty()) {
+                    err += svg_problem_message(number, chart_path, chart_problem);
+                    charted = false;
+                }
+            }
             append_batch_horoscope_json(out, number, request, horoscope,
                                         request_tamil_almanac(request), panchang);
             out.push_back('\n');
@@ -303,8 +322,14 @@ int run_batch(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSettings
         text.clear();
         message.clear();
         if (batch_line_output(number, line, settings, columns, text, message)) status = 1;
-        if (!message.empty()) std::fwrite(message.data(), 1, message.size(), err);
-        if (!text.empty()) std::fwrite(text.data(), 1, text.size(), out);
+        {
+            // The line reaches both streams whole before a stop acts.
+            const WholeOutput piece;
+            if (!message.empty()) std::fwrite(message.data(), 1, message.size(), err);
+            if (!text.empty()) std::fwrite(text.data(), 1, text.size(), out);
+            std::fflush(err);
+            std::fflush(out);
+        }
         // Output that cannot be written ends the batch; the caller tells why.
         if (std::ferror(out)) return 1;
     }

@@ -78,7 +78,8 @@ BatchLineParse parse_batch_line(std::string_view line, const BatchSettings& sett
 // JSON line: the horoscope with "line" first, or {"line": N, "error": ...}
 // for a bad line), what goes to standard error to err (the bad line's
 // message, a notice, or why its SVG file was not written); with a charts
-// directory the SVG file is written. True when the line was bad or its SVG
+// directory the SVG file is written whole or not at all (OutputFile), its
+// place checked before the cast. True when the line was bad or its SVG
 // file was not written. Depends on nothing
 // else, so lines can be worked on in any order and their outputs joined in
 // input order.
@@ -89,14 +90,9 @@ bool batch_line_output(long number, const BatchLine& line, const BatchSettings& 
 bool batch_line_output(long number, const BatchLine& line, const BatchSettings& settings,
                        BatchColumns& columns, std::string& out, std::string& err);
 
-// Writes the SVG document of batch line `number` into the charts' directory,
-// named by batch_svg_file_name, with the horoscope's birth panchang
-// (horoscope_birth_panchang) as the line's JSON has it. False, after one
-// message appended to err naming the line and the file, when it cannot be
-// written.
-bool write_batch_svg(const BatchCharts& charts, long number, const HoroscopeRequest& request,
-                     const Horoscope& horoscope, const BirthPanchang& panchang,
-                     std::string& err);
+// The path of batch line `number`'s SVG file in the charts' directory, named
+// by batch_svg_file_name.
+std::string batch_svg_path(const BatchCharts& charts, long number, const HoroscopeRequest& request);
 
 // True when the banner line and the closing notice are as built; a batch
 // checks them once, before its first line (nothing in a batch can alter

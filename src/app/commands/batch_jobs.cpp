@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/stop_signals.h"
+
 namespace velor {
 namespace {
 
@@ -165,6 +167,7 @@ int available_processors() {
 
 int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSettings& settings,
                    int jobs) {
+    const StopDeferral stops;
     if (jobs <= 1) return run_batch(in, out, err, settings);
     if (!batch_texts_unaltered(err)) return 1;
 
@@ -190,7 +193,10 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
             if (b == nullptr) return;
             if (b->bad) bad = true;
             // As run_batch writes each line: its message, its JSON line, and
-            // the end of the batch as soon as the output has failed.
+            // the end of the batch as soon as the output has failed; each
+            // line flushed, so that the block's lines reach both streams
+            // whole before a stop acts.
+            const WholeOutput piece;
             std::size_t out_from = 0, err_from = 0;
             for (std::size_t i = 0; i < b->count; ++i) {
                 const auto [out_to, err_to] = b->ends[i];
@@ -198,6 +204,8 @@ int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSet
                 if (out_to > out_from) std::fwrite(b->out.data() + out_from, 1, out_to - out_from, out);
                 out_from = out_to;
                 err_from = err_to;
+                std::fflush(err);
+                std::fflush(out);
                 if (std::ferror(out)) {
                     write_failed = true;
                     write_errno = errno;

@@ -18,7 +18,8 @@ inline constexpr int max_batch_jobs = 1024;
 // into their output, one writer writes the blocks in input order; a fixed
 // number of blocks is in flight, so memory stays bounded however long the
 // input is. Output that cannot be written ends the batch, errno telling why
-// as after run_batch. jobs 1 is run_batch itself.
+// as after run_batch. jobs 1 is run_batch itself. SIGTERM, SIGINT and SIGHUP
+// end the batch between blocks of whole lines (StopDeferral).
 int run_batch_jobs(std::FILE* in, std::FILE* out, std::FILE* err, const BatchSettings& settings,
                    int jobs);
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "almanac/instant.h"
 #include "base/angles.h"
 #include "calendar/gregorian.h"
+#include "commands/place_option.h"
 #include "festivals/almanac_days.h"
 #include "ics/calendar_ics.h"
 #include "json/calendar_json.h"
@@ -53,10 +55,62 @@ std::string read_period(const std::string& text, Period& period) {
     return {};
 }
 
+// The calendar's DTSTAMP, in Unix seconds: SOURCE_DATE_EPOCH where it is
+// set, else the release's own date (2027-01-01 00:00 UT), so that the same
+// entries give the same bytes within a release, as every output does.
 std::int64_t stamp_seconds() {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0')
         return std::strtoll(epoch, nullptr, 10);
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return 1798761600;
+}
+
+// The calendar's place: --longitude and --latitude, or --place from the
+// atlas as the horoscope's, the coordinates given beside it keeping their
+// own values; the place's zone unless --zone is given.
+struct CalendarPlace {
+    double longitude = 0.0;
+    double latitude = 0.0;
+    std::optional<ZoneChoice> zone;  // the place's; none: +00:00 unless --zone
+    std::string zone_words = "+00:00";
+    std::string note;  // which place a name was taken for over others, or empty
+};
+
+// Reads the place; the problem as the command's output, or nothing.
+std::optional<CommandOutput> read_place(const OptionValues& options, CalendarPlace& at) {
+    const std::string* place_text = option_value(options, "place");
+    const std::string* longitude_text = option_value(options, "longitude");
+    const std::string* latitude_text = option_value(options, "latitude");
+    if (place_text == nullptr && (longitude_text == nullptr || latitude_text == nullptr))
+        return usage_error("calendar: no place; --longitude ANGLE and --latitude ANGLE, or "
+                           "--place NAME");
+    if (longitude_text != nullptr) {
+        const EntryParse<double> longitude = parse_longitude(*longitude_text);
+        if (longitude.problem != nullptr) return bad("longitude", *longitude_text, longitude.problem);
+        at.longitude = longitude.value;
+    }
+    if (latitude_text != nullptr) {
+        const EntryParse<double> latitude = parse_latitude(*latitude_text);
+        if (latitude.problem != nullptr) return bad("latitude", *latitude_text, latitude.problem);
+        at.latitude = latitude.value;
+    }
+    if (place_text == nullptr) return std::nullopt;
+    const PlaceOverrides given{longitude_text != nullptr, latitude_text != nullptr,
+                               has_option(options, "zone")};
+    HoroscopeRequest request;
+    const std::string problem = apply_place_option(*place_text, given, request, at.note);
+    if (!problem.empty()) {
+        CommandOutput output;
+        output.err = problem + "\n";
+        output.status = 2;
+        return output;
+    }
+    if (!given.longitude) at.longitude = request.longitude_degrees;
+    if (!given.latitude) at.latitude = request.latitude_degrees;
+    if (!given.zone) {
+        at.zone = request.zone;
+        at.zone_words = request.atlas_place.zone;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,14 +123,8 @@ CommandOutput run_calendar(const OptionValues& options) {
     if (const std::string problem = read_period(*period_text, period); !problem.empty())
         return usage_error("calendar " + quoted_value(*period_text) + ": " + problem);
 
-    const std::string* longitude_text = option_value(options, "longitude");
-    const std::string* latitude_text = option_value(options, "latitude");
-    if (longitude_text == nullptr || latitude_text == nullptr)
-        return usage_error(std::string("calendar: no place; --longitude ANGLE and --latitude ANGLE"));
-    const EntryParse<double> longitude = parse_longitude(*longitude_text);
-    if (longitude.problem != nullptr) return bad("longitude", *longitude_text, longitude.problem);
-    const EntryParse<double> latitude = parse_latitude(*latitude_text);
-    if (latitude.problem != nullptr) return bad("latitude", *latitude_text, latitude.problem);
+    CalendarPlace at;
+    if (std::optional<CommandOutput> problem = read_place(options, at)) return *problem;
 
     std::string format = "text";
     if (const std::string* f = option_value(options, "format")) {
@@ -94,7 +142,7 @@ CommandOutput run_calendar(const OptionValues& options) {
     }
 
     AlmanacPlace where;
-    where.place = Observer{deg_to_rad(longitude.value), deg_to_rad(latitude.value)};
+    where.place = Observer{deg_to_rad(at.longitude), deg_to_rad(at.latitude)};
     if (const std::string* a = option_value(options, "ayanamsa")) {
         const auto parsed = parse_ayanamsa(*a);
         if (!parsed) return bad("ayanamsa", *a, ayanamsa_forms);
@@ -110,18 +158,21 @@ CommandOutput run_calendar(const OptionValues& options) {
     first.month = static_cast<std::int16_t>(period.month == 0 ? 1 : period.month);
     first.day = 1;
     first.hour = 12;
-    std::string zone_words = "+00:00";
+    std::string zone_words = at.zone_words;
+    std::optional<ZoneChoice> zone_choice = at.zone;
     if (const std::string* z = option_value(options, "zone")) {
         const ZoneParse zone = parse_zone_choice(*z);
         if (!zone.problem.empty()) return bad("zone", *z, zone.problem.c_str());
-        ZoneChoice choice_of_zone = zone.value;
+        zone_choice = zone.value;
+        zone_words = *z;
+    }
+    if (zone_choice) {
+        ZoneChoice choice_of_zone = *zone_choice;
         if (choice_of_zone.fold == Fold::none) choice_of_zone.fold = Fold::earlier;
         where.zone_minutes = choice_of_zone.kind == ZoneChoice::Kind::offset
-                                 ? zone.value.offset_minutes
-                                 : resolve_zone(choice_of_zone, date_to_day_time(first),
-                                                longitude.value)
+                                 ? choice_of_zone.offset_minutes
+                                 : resolve_zone(choice_of_zone, date_to_day_time(first), at.longitude)
                                            .offset_seconds / 60;
-        zone_words = *z;
     }
 
     int count = 0;
@@ -133,9 +184,10 @@ CommandOutput run_calendar(const OptionValues& options) {
 
     char place[160];
     std::snprintf(place, sizeof place, "longitude %.3f, latitude %.3f, zone %s (%s)",
-                  longitude.value, latitude.value, zone_words.c_str(),
+                  at.longitude, at.latitude, zone_words.c_str(),
                   offset_text(where.zone_minutes * 60).c_str());
     CommandOutput result;
+    if (!at.note.empty()) result.err = at.note + "\n";
     if (format == "json") {
         append_calendar_json(result.out, days, where, choice);
     } else if (format == "ics") {

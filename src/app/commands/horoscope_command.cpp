@@ -9,6 +9,7 @@
 #include "calendar/gregorian.h"
 #include "commands/horoscope_command.h"
 #include "commands/options.h"
+#include "commands/stop_signals.h"
 #include "commands/svg_files.h"
 #include "json/almanac_output.h"
 #include "json/json.h"
@@ -59,13 +60,13 @@ bool page_written(const CommandLine& command) {
 // The output of one horoscope in the format asked for; the page is read
 // only when page_written. `svg_file` is the SVG document written to --svg,
 // if one was, and its birth panchang.
-struct SvgFile {
+struct WrittenSvg {
     std::string document;
     BirthPanchang panchang;
 };
 
 std::string horoscope_text(const CommandLine& command, const Horoscope& horoscope, const Page& page,
-                           const DasaReading& dasa, const std::optional<SvgFile>& svg_file) {
+                           const DasaReading& dasa, const std::optional<WrittenSvg>& svg_file) {
     const int zone = command.request.zone_minutes;
     switch (command.format) {
         case OutputFormat::page: {
@@ -103,10 +104,33 @@ std::string horoscope_text(const CommandLine& command, const Horoscope& horoscop
     return {};
 }
 
+// What the panchangam tells on standard error when neither --zone nor
+// --place was given.
+constexpr std::string_view panchangam_ut_note =
+    "velor: the times are UT (zone +00:00); --zone ZONE or --place NAME gives them in local "
+    "time\n";
+
+// --svg FILE's one line, status 2, nothing on standard output (a zone
+// notice included: the path is checked first).
+CommandOutput svg_problem(const std::string& path, const std::string& problem) {
+    CommandOutput output;
+    output.err = "velor: --svg " + quoted(path) + ": " + problem + "\n";
+    output.status = 2;
+    return output;
+}
+
 }  // namespace
 
 CommandOutput cast_horoscope_command(const CommandLine& command) {
     CommandOutput output;
+    // The SVG file's place first: one that cannot be made is a bad argument,
+    // told before anything else is written and before the cast.
+    const StopDeferral stops;  // no temporary file is left by a stop
+    OutputFile svg_file;
+    if (!command.svg_path.empty()) {
+        if (const std::string problem = svg_file.open(command.svg_path); !problem.empty())
+            return svg_problem(command.svg_path, problem);
+    }
     if (!command.place_note.empty()) output.err += command.place_note + "\n";
     if (const std::string notice = zone_notice(command.request); !notice.empty())
         output.err += "velor: " + notice + "\n";
@@ -122,20 +146,16 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
         output.status = 1;
         return output;
     }
-    // The SVG file first: one that cannot be made is a bad argument, told
-    // before anything reaches standard output. Its birth panchang serves the
-    // JSON too.
-    std::optional<SvgFile> svg_file;
+    // The SVG document next, before anything reaches standard output; a
+    // failed write leaves no part of it and is a bad argument too. Its birth
+    // panchang serves the JSON too.
+    std::optional<WrittenSvg> written_svg;
     if (!command.svg_path.empty()) {
         const BirthPanchang panchang = horoscope_birth_panchang(horoscope);
-        svg_file = SvgFile{request_svg(command.request, horoscope, command.chart, panchang),
-                           panchang};
-        const std::string problem = write_svg_file(command.svg_path, svg_file->document);
-        if (!problem.empty()) {
-            output.err += "velor: --svg " + quoted(command.svg_path) + ": " + problem + "\n";
-            output.status = 2;
-            return output;
-        }
+        written_svg =
+            WrittenSvg{request_svg(command.request, horoscope, command.chart, panchang), panchang};
+        if (const std::string problem = svg_file.finish(written_svg->document); !problem.empty())
+            return svg_problem(command.svg_path, problem);
     }
     // The table gives the balance at birth even without --dasa.
     DasaReading dasa;
@@ -143,7 +163,7 @@ CommandOutput cast_horoscope_command(const CommandLine& command) {
         dasa = read_dasa(horoscope_sidereal_moon(horoscope), horoscope.now,
                          command.request.zone_minutes, command.dasa);
     }
-    output.out = horoscope_text(command, horoscope, run.page, dasa, svg_file);
+    output.out = horoscope_text(command, horoscope, run.page, dasa, written_svg);
     if (command.print && print_page_telling(run.page, output.err) != 0) output.status = 1;
     return output;
 }
@@ -174,8 +194,11 @@ CommandOutput panchangam_command(const CommandLine& command) {
     const DayAlmanac additions = day_almanac(request, p);
     CommandOutput output;
     if (!command.place_note.empty()) output.err += command.place_note + "\n";
+    if (!command.zone_given && r.atlas_place.geonames_id == 0) output.err += panchangam_ut_note;
     if (command.format == OutputFormat::json) {
-        append_panchangam_json(output.out, request, p, additions);
+        const PanchangamAsked asked{r.longitude_degrees, r.latitude_degrees, r.atlas_place,
+                                    zone_shown_name(r.zone)};
+        append_panchangam_json(output.out, request, asked, p, additions);
         output.out.push_back('\n');
     } else {
         append_panchangam_text(output.out, request, p, additions,

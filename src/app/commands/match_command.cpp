@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/options.h"
+#include "commands/place_option.h"
 #include "json/match_json.h"
 #include "matching/birth_star.h"
 #include "matching/match_table.h"
@@ -23,13 +24,13 @@ using namespace matching;
 enum class MatchFormat { text, json, svg };
 
 // The birth options of a person, by their name after the prefix.
-constexpr std::array<std::string_view, 6> birth_fields = {"date",      "time",     "zone",
-                                                          "longitude", "latitude", "fold"};
+constexpr std::array<std::string_view, 7> birth_fields = {
+    "date", "time", "zone", "longitude", "latitude", "fold", "place"};
 
 // The accepted forms of the birth options, as the horoscope's messages name them.
 constexpr std::array<std::string_view, birth_fields.size()> birth_forms = {
     "YYYY-MM-DD", "HH:MM", "+HH:MM, -HH:MM, a zone name such as Asia/Kolkata, or LMT",
-    "D:M or decimal degrees", "D:M or decimal degrees", "earlier or later"};
+    "D:M or decimal degrees", "D:M or decimal degrees", "earlier or later", "a place's name"};
 
 // One person as the options give them.
 struct PersonEntry {
@@ -40,6 +41,7 @@ struct PersonEntry {
     std::array<bool, birth_fields.size()> given{};
     HoroscopeRequest request{};
     std::string_view date_text, time_text, zone_text = "+00:00";
+    std::string_view place_text;  // --girl-place or --boy-place, empty when not given
 };
 
 std::string value_problem(std::string_view name, std::string_view value, std::string_view problem) {
@@ -92,12 +94,13 @@ std::string read_birth_field(PersonEntry& p, std::size_t field, std::string_view
             r.latitude_degrees = angle.value;
             break;
         }
-        default: {
+        case 5: {
             const auto fold = parse_fold(value);
             problem = fold.problem;
             r.zone.fold = fold.value;
             break;
         }
+        default: p.place_text = value; break;
     }
     return problem == nullptr ? std::string() : value_problem(name, value, problem);
 }
@@ -172,6 +175,16 @@ std::string settle_person(PersonEntry& p, MatchPerson& person, std::string& noti
         return "the " + who + " is missing: give --" + who + "-star STAR (" + star_form +
                ") or the " + who + "'s birth, --" + who + "-date, --" + who + "-time, --" + who +
                "-longitude and --" + who + "-latitude";
+    }
+    if (p.given[6]) {
+        const PlaceOverrides given{p.given[3], p.given[4], p.given[2]};
+        std::string note;
+        const std::string problem =
+            apply_place_option(p.place_text, given, p.request, note, who + "-place");
+        if (!problem.empty()) return problem.substr(std::string_view("velor: ").size());
+        if (!note.empty()) notices += note + "\n";
+        p.given[3] = p.given[4] = true;
+        if (!given.zone) p.zone_text = p.request.atlas_place.zone;
     }
     for (const std::size_t i : {0u, 1u, 3u, 4u}) {
         if (p.given[i]) continue;

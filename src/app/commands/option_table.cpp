@@ -44,7 +44,7 @@ constexpr OptionSpec options[] = {
      "13N05, 80E16'30)",
      false, true},
     {"place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
-     for_horoscope | for_panchangam,
+     for_horoscope | for_panchangam | for_calendar,
      "the place by name from the atlas (GeoNames): its\n"
      "longitude, latitude and zone, each unless given beside\n"
      "it; NAME, NAME, COUNTRY-CODE or NAME, DIVISION (accents\n"
@@ -100,6 +100,11 @@ constexpr OptionSpec options[] = {
      "with places, the name to look up (or the text after\n"
      "places): NAME, NAME, COUNTRY-CODE or NAME, DIVISION",
      false, false},
+    {"prefix", "", "", for_places,
+     "with places, the places with a name that starts with\n"
+     "TEXT (accents and case ignored), the 10 most populous\n"
+     "first, as a place field's list offers them",
+     false, false},
     {"help", "", "", for_every, "show this help", false, true},
     {"no-config", "", "", for_every,
      "read no settings file (see velor config)", false, false},
@@ -133,6 +138,13 @@ constexpr OptionSpec options[] = {
      "Meenam top left) or north (the diamond, Lagnam's house on\n"
      "top)",
      true, true, "south"},
+    {"local", "", "", for_dialogue,
+     "the dialogue in local time by place: the place of birth\n"
+     "asked by name (a numbered list when several have it),\n"
+     "then the date and time on its clock, the longitude and\n"
+     "latitude (the place's by default) and the name; with\n"
+     "--fold and --ayanamsa only",
+     false, false},
     {"fold", "WHICH", "earlier or later", cast_and_batch | for_dialogue,
      "earlier or later: the reading of a local time the zone's\n"
      "clock shows twice, or the offset before or after a gap",
@@ -203,6 +215,11 @@ constexpr OptionSpec options[] = {
      "the girl's place of birth, as --longitude", false, false},
     {"girl-latitude", "ANGLE", "D:M or decimal degrees", for_match,
      "the girl's place of birth, as --latitude", false, false},
+    {"girl-place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_match,
+     "the girl's place of birth by name, as --place: its\n"
+     "longitude, latitude and zone, each unless given beside it",
+     false, false},
     {"girl-fold", "WHICH", "earlier or later", for_match,
      "the girl's reading of a doubled local time, as --fold", false, false},
     {"boy-date", "YYYY-MM-DD", "YYYY-MM-DD", for_match,
@@ -217,6 +234,11 @@ constexpr OptionSpec options[] = {
      "the boy's place of birth, as --longitude", false, false},
     {"boy-latitude", "ANGLE", "D:M or decimal degrees", for_match,
      "the boy's place of birth, as --latitude", false, false},
+    {"boy-place", "TEXT", "a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu",
+     for_match,
+     "the boy's place of birth by name, as --place: its\n"
+     "longitude, latitude and zone, each unless given beside it",
+     false, false},
     {"boy-fold", "WHICH", "earlier or later", for_match,
      "the boy's reading of a doubled local time, as --fold", false, false},
 };
@@ -247,8 +269,8 @@ std::string_view command_word_of(CommandBit bit) {
 std::span<const OptionSpec> option_table() { return options; }
 
 const OptionSpec* find_option(std::string_view name) {
-    for (const OptionSpec& spec : options)
-        if (spec.name == name) return &spec;
+    for (const OptionSpec& row : options)
+        if (row.name == name) return &row;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "commands/option_table.h"
 #include "commands/place_option.h"
 #include "commands/zone_hint.h"
+#include "commands/quoted_value.h"
 #include "request/entries.h"
 #include "report/message_text.h"
 
@@ -43,6 +44,7 @@ enum OptionCode : int {
     option_node = 'N',
     option_script = 'T',
     option_place = 'L',
+    option_local = 'l',
 };
 
 // The option codes by long name, in the option table's order.
@@ -65,6 +67,7 @@ constexpr NamedCode option_codes[] = {
     {"fold", option_fold},         {"vargas", option_vargas},
     {"svg-charts", option_svg_charts}, {"node", option_node},
     {"script", option_script},     {"place", option_place},
+    {"local", option_local},
 };
 
 int code_of(std::string_view name) {
@@ -125,7 +128,7 @@ struct Seen {
 };
 
 std::string value_error(int code, std::string_view value, const char* problem) {
-    return "velor: " + option_name_of(code) + " " + quoted(value) + ": " + problem;
+    return "velor: " + option_name_of(code) + " " + quoted_value(value) + ": " + problem;
 }
 
 // The texts of the entries whose problems are told together.
@@ -384,6 +387,22 @@ std::string horoscope_problem(CommandLine& command, const Seen& seen, const Entr
     return {};
 }
 
+// --local with --fold or --ayanamsa: the dialogue in local time by place.
+// The problem with another option beside it, or empty.
+std::string local_dialogue(CommandLine& command, const Seen& seen) {
+    for (const NamedCode& named : option_codes) {
+        if (seen.flags[named.code] && named.code != option_local && named.code != option_fold &&
+            named.code != option_ayanamsa) {
+            return "velor: --local cannot be combined with " + option_name_of(named.code) +
+                   ": it starts the dialogue, which asks the place, the date and the time; "
+                   "it takes --fold and --ayanamsa";
+        }
+    }
+    command.action = CommandAction::dialogue;
+    command.dialogue_local = true;
+    return {};
+}
+
 // The checks once every option is read, and the command they make.
 std::string command_problem(CommandLine& command, const Seen& seen, const EntryTexts& texts,
                             unsigned commands) {
@@ -470,9 +489,9 @@ std::string option_value_problem(std::string_view name, const std::string& value
     if (problem == nullptr && error.empty()) error = read_chart_setting(code, value, scratch.request);
     if (problem != nullptr) return problem;
     // A message made whole for the command line: the part after the value.
-    const std::string quoted_value = quoted(value) + ": ";
-    const std::size_t at = error.find(quoted_value);
-    return at == std::string::npos ? error : error.substr(at + quoted_value.size());
+    const std::string shown = quoted_value(value) + ": ";
+    const std::size_t at = error.find(shown);
+    return at == std::string::npos ? error : error.substr(at + shown.size());
 }
 
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error,
@@ -511,6 +530,11 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
     }
     if (!asked.empty()) {
         command.action = asked == "help" ? CommandAction::help : CommandAction::version;
+        return parse;
+    }
+    command.zone_given = seen.flags[option_zone];
+    if (seen.flags[option_local]) {
+        parse.error = local_dialogue(command, seen);
         return parse;
     }
     if (seen.flags[option_place]) {

@@ -32,6 +32,8 @@ struct CommandLine {
     // horoscope keeps the program's own and the panchangam takes lahiri.
     bool ayanamsa_given = false;
     bool dialogue_in_zone = false;  // dialogue: --zone was given (request.zone)
+    bool zone_given = false;        // --zone was given (or set by the settings file)
+    bool dialogue_local = false;    // dialogue: --local, in local time by place
     // --place: the line telling which place a name was taken for over others
     // of it ("velor: --place 'Madras': taken as ..."), empty when none.
     std::string place_note;

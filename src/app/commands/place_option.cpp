@@ -23,8 +23,9 @@ std::string set_request_place(const Place& place, PlaceOverrides given, Horoscop
 }
 
 std::string apply_place_option(std::string_view text, PlaceOverrides given,
-                               HoroscopeRequest& request, std::string& note) {
-    const std::string prefix = "velor: --place " + quoted(text) + ": ";
+                               HoroscopeRequest& request, std::string& note,
+                               std::string_view option) {
+    const std::string prefix = "velor: --" + std::string(option) + " " + quoted(text) + ": ";
     const PlaceResolution resolution = resolve_place(text);
     if (!resolution.found) {
         std::string message = resolution_message(prefix, resolution);

@@ -21,9 +21,11 @@ struct PlaceOverrides {
 // in request.atlas_place. Returns the problem, empty when the place was
 // taken: "velor: --place 'TEXT': ..." and, one a line after it, the
 // candidates (no line feed at the end). note: one line without a line feed
-// when the name was taken over other places of it, else empty.
+// when the name was taken over other places of it, else empty. option is
+// the long name the messages give (girl-place for match's --girl-place).
 std::string apply_place_option(std::string_view text, PlaceOverrides given,
-                               HoroscopeRequest& request, std::string& note);
+                               HoroscopeRequest& request, std::string& note,
+                               std::string_view option = "place");
 
 // Sets the request's place from an atlas place: its coordinates, except
 // those given, its zone unless given, and request.atlas_place. The problem

@@ -3,34 +3,11 @@
 #include <string>
 
 #include "commands/options.h"
-#include "json/json_text.h"
+#include "json/place_json.h"
 #include "places/place_lookup.h"
 #include "request/entries.h"
 
 namespace velor {
-namespace {
-
-void append_place_json(std::string& text, const Place& place) {
-    JsonOut out{text};
-    out.push_back('{');
-    JsonMembers m{out};
-    m.text("name", place.name);
-    m.text("ascii_name", place.ascii_name);
-    if (place.division.empty()) {
-        m.null("division");
-    } else {
-        m.text("division", place.division);
-    }
-    m.text("country", place.country);
-    m.integer("population", place.population);
-    m.number("latitude", place.latitude);
-    m.number("longitude", place.longitude);
-    m.text("zone", place.zone);
-    m.integer("geonames_id", place.geonames_id);
-    out.push_back('}');
-}
-
-}  // namespace
 
 CommandOutput run_places(const OptionValues& options) {
     const std::string* text = option_value(options, "text");
@@ -46,7 +23,9 @@ CommandOutput run_places(const OptionValues& options) {
         }
     }
     const Atlas atlas = built_in_atlas();
-    const PlaceMatches matches = find_places(atlas, *text);
+    const bool prefix_wanted = has_option(options, "prefix");
+    const PlaceMatches matches =
+        prefix_wanted ? find_places_by_prefix(atlas, *text) : find_places(atlas, *text);
     const std::string prefix = "velor: places " + quoted(*text) + ": ";
     if (!matches.problem.empty()) return usage_error(prefix.substr(7) + matches.problem);
     if (matches.places.empty()) {

@@ -110,6 +110,7 @@ bool refill(Console& console) {
         }
     }
     if (count <= 0) {
+        if (count < 0) console.input_error = errno != 0 ? errno : EIO;
         console.ended = true;
         return false;
     }

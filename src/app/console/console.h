@@ -19,6 +19,9 @@ struct Console {
     // The line of the last answer has not been read to its line feed yet.
     bool rest_of_line_unread = false;
     bool ended = false;  // read(2) reported end of input or an error
+    // The errno of a failure to read the input (a directory, an I/O error),
+    // 0 when it ended normally or has not ended: the end is then no success.
+    int input_error = 0;
     bool terminal = false;  // the input is a terminal, not a script
     // The errno of the first failure to write the output (a closed pipe, a
     // full disk, a closed descriptor), 0 while every write went through.

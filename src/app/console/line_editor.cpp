@@ -12,6 +12,7 @@ namespace {
 
 constexpr int backspace = 8;
 constexpr int delete_key = 127;  // what most terminals send for Backspace
+constexpr int ctrl_d = 4;        // end of transmission, the terminal's end of input
 
 // The terminal is back in its own settings whichever way the editor returns.
 struct KeyModeScope {
@@ -64,7 +65,10 @@ bool edit_line(Console& console, int width, std::span<char> text, std::string_vi
 
     for (;;) {
         const int key = read_key(console);
-        if (key == end_of_input) {
+        // On a terminal in key mode Ctrl-D arrives as a byte; it ends input
+        // there as it does at the start of a line in line mode.
+        if (key == end_of_input || (key == ctrl_d && console.terminal)) {
+            if (key == ctrl_d) console.ended = true;
             text[held] = '\0';
             return false;
         }

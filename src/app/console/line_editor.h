@@ -18,8 +18,10 @@ namespace velor {
 // the row is written again from its start: the last line of prompt (the
 // text written before the field on its row) and the printable keys held.
 //
-// Returns false when input ended before Enter; the text then holds what was
-// typed so far, terminated.
+// Returns false when input ended before Enter, or Ctrl-D (byte 4) was
+// pressed on a terminal, which ends input (console.ended) as it does at the
+// start of a line in the terminal's line mode; from a script the byte is a
+// key as any other. The text then holds what was typed so far, terminated.
 bool edit_line(Console& console, int width, std::span<char> text, std::string_view default_text,
                std::string_view prompt = {});
 

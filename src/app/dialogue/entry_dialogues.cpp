@@ -1,7 +1,9 @@
 #include "dialogue/entry_dialogues.h"
 
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "console/number_field.h"
@@ -61,6 +63,26 @@ std::optional<double> ask_angle(Console& console, std::string_view intro,
     return deg_to_rad(total_minutes / 60.0);
 }
 
+// The same with the fields' defaults those of the angle given in degrees.
+std::optional<double> ask_angle_from(Console& console, std::string_view intro,
+                                     NumberField degrees_field, double default_degrees) {
+    // Whole minutes of arc of at most 180 degrees: -10800 to 10800.
+    const long total = std::lround(default_degrees * 60.0);
+    const std::string degrees_text = std::to_string(total / 60);
+    const std::string minutes_text = std::to_string(total % 60);
+    degrees_field.default_text = degrees_text;
+    NumberField minutes_field = arc_minutes_field;
+    minutes_field.default_text = minutes_text;
+    write(console, intro);
+    const auto degrees = ask(console, degrees_field);
+    if (!degrees) return std::nullopt;
+    const auto minutes = ask(console, minutes_field);
+    if (!minutes) return std::nullopt;
+    // Whole minutes of arc, each field with its own sign: -10 deg +30' is -9.5 deg.
+    const int total_minutes = *degrees * 60 + *minutes;
+    return deg_to_rad(total_minutes / 60.0);
+}
+
 }  // namespace
 
 std::optional<CalendarTime> ask_date_time(Console& console, std::string_view clock_line) {
@@ -85,6 +107,14 @@ std::optional<double> ask_longitude(Console& console) {
 
 std::optional<double> ask_latitude(Console& console) {
     return ask_angle(console, latitude_intro, latitude_degrees_field);
+}
+
+std::optional<double> ask_longitude(Console& console, double default_degrees) {
+    return ask_angle_from(console, longitude_intro, longitude_degrees_field, default_degrees);
+}
+
+std::optional<double> ask_latitude(Console& console, double default_degrees) {
+    return ask_angle_from(console, latitude_intro, latitude_degrees_field, default_degrees);
 }
 
 }  // namespace velor

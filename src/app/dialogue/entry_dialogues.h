@@ -23,4 +23,10 @@ std::optional<CalendarTime> ask_date_time(Console& console,
 std::optional<double> ask_longitude(Console& console);
 std::optional<double> ask_latitude(Console& console);
 
+// The same with the fields' defaults those of an angle in degrees (a
+// place's): its whole minutes of arc, rounded to the nearest, as degrees
+// and minutes of the same sign (-43.2 is -43 and -12).
+std::optional<double> ask_longitude(Console& console, double default_degrees);
+std::optional<double> ask_latitude(Console& console, double default_degrees);
+
 }  // namespace velor

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,10 @@
 #include "console/console.h"
 #include "dialogue/entry_dialogues.h"
 #include "report/header.h"
+#include "request/entries.h"
 #include "dialogue/help.h"
+#include "dialogue/place_dialogue.h"
+#include "zones/zone_readings.h"
 #include "report/cast.h"
 #include "console/line_editor.h"
 #include "report/notice.h"
@@ -31,6 +36,15 @@ namespace {
 enum class State { title, input, confirm, compute, pause, prompt, quit, altered };
 
 constexpr int page_base = cell(0, 0);
+
+// The dialogue in local time by place: the place text typed (offered again
+// on a later pass), the place taken and its zone, with the fold asked for.
+struct LocalBirth {
+    std::array<char, place_field_width + 1> text{};
+    Place place;
+    ZoneChoice zone;
+    Fold fold = Fold::none;
+};
 
 constexpr std::string_view title_text =
     "\n\t\t VELOR: HINDU HOROSCOPE CASTING PROGRAM\n"
@@ -76,11 +90,13 @@ std::string clock_line(const ZoneChoice& zone) {
 }
 
 // The date and time entered first: UT, or the local clock time of the zone asked
-// until the zone's clock shows it exactly once (or the fold chooses).
-std::optional<CalendarTime> ask_entered_time(Console& console, const ZoneChoice* zone) {
+// until the zone's clock shows it exactly once (or the fold chooses); the
+// instructions name the clock in clock (clock_line of the zone when empty).
+std::optional<CalendarTime> ask_entered_time(Console& console, const ZoneChoice* zone,
+                                             const std::string& clock = {}) {
     if (zone == nullptr) return ask_date_time(console);
     for (;;) {
-        const auto local = ask_date_time(console, clock_line(*zone));
+        const auto local = ask_date_time(console, clock.empty() ? clock_line(*zone) : clock);
         if (!local || zone->kind != ZoneChoice::Kind::named) return local;
         const ZoneResolution resolution = resolve_zone(*zone, date_to_day_time(*local), 0.0);
         if (resolution.resolved) return local;
@@ -126,6 +142,59 @@ State input(Console& console, Run& run, const ZoneChoice* zone) {
     compose_header(run);
     write(console, "\n\n");
     print_rows(console.output, run.page, page_base, 1, 3);
+    return State::confirm;
+}
+
+// The confirmation's lines of the local time: the clock time entered with
+// its zone and offset, and the place it is the clock of.
+std::string local_time_lines(const LocalBirth& birth, const CalendarTime& local, double longitude) {
+    const ZoneResolution zone = resolve_zone(birth.zone, date_to_day_time(local), rad_to_deg(longitude));
+    char text[96];
+    std::snprintf(text, sizeof text, "        Local time: %s%04d-%02d-%02d %02d:%02d, %s %s",
+                  local.year < 0 ? "-" : "", std::abs(local.year), local.month, local.day,
+                  local.hour, local.minute, birth.zone.name.c_str(),
+                  offset_text(zone.offset_seconds).c_str());
+    std::string lines = text;
+    if (!zone.abbreviation.empty()) lines += " (" + zone.abbreviation + ")";
+    return lines + "\n        Place: " + place_title(birth.place) + "\n";
+}
+
+// The entries in local time by place: the place by name, the date and time
+// on its clock, the longitude and latitude (the place's by default) and the
+// name, then the header rows and the local time for confirmation.
+State input_local(Console& console, Run& run, LocalBirth& birth) {
+    clear_page(run.page, page_rows);
+    const std::optional<Place> place = ask_birth_place(console, birth.text);
+    if (!place) return State::quit;
+    const ZoneParse zone = parse_zone_choice(place->zone);
+    if (!zone.problem.empty()) {
+        write(console, "\t" + place->zone + ": " + zone.problem + "\n");
+        return State::input;
+    }
+    birth.place = *place;
+    birth.zone = zone.value;
+    birth.zone.fold = birth.fold;
+    const auto entered = ask_entered_time(
+        console, &birth.zone,
+        "\tThe time is the local clock time of " + place->name + " (" + place->zone + ").\n");
+    if (!entered) return State::quit;
+    const auto longitude = ask_longitude(console, place->longitude);
+    if (!longitude) return State::quit;
+    run.observer.longitude = *longitude;
+    const auto latitude = ask_latitude(console, place->latitude);
+    if (!latitude) return State::quit;
+    run.observer.latitude = *latitude;
+    run.entered = ut_entries_in(birth.zone, *entered, *longitude);
+
+    write(console, name_prompt);
+    if (!edit_line(console, subject_name_width, run.subject_name,
+                   std::string_view(run.subject_name.data()), name_prompt))
+        return State::quit;
+
+    compose_header(run);
+    write(console, "\n\n");
+    print_rows(console.output, run.page, page_base, 1, 3);
+    write(console, local_time_lines(birth, *entered, *longitude));
     return State::confirm;
 }
 
@@ -197,12 +266,15 @@ int quit_with_notice(Console& console) {
     return 0;
 }
 
-int run_states(Console& console, Run& run, const ZoneChoice* zone) {
+int run_states(Console& console, Run& run, const ZoneChoice* zone, LocalBirth* local) {
     State state = State::title;
     for (;;) {
         switch (state) {
             case State::title: state = title(console, run); break;
-            case State::input: state = input(console, run, zone); break;
+            case State::input:
+                state = local != nullptr ? input_local(console, run, *local)
+                                         : input(console, run, zone);
+                break;
             case State::confirm: state = confirm(console, run); break;
             case State::compute: state = compute(console, run); break;
             case State::pause: state = pause(console, run); break;
@@ -217,7 +289,7 @@ int run_states(Console& console, Run& run, const ZoneChoice* zone) {
     }
 }
 
-int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
+int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa, LocalBirth* local) {
     // A write to a closed pipe (velor | head) fails with EPIPE instead of
     // ending the program where it stands, so that the run ends through its
     // own exit with the terminal restored.
@@ -226,7 +298,7 @@ int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
     Console console = make_console(STDIN_FILENO, stdout);
     Run run;
     run.ayanamsa = ayanamsa;
-    int status = run_states(console, run, zone);
+    int status = run_states(console, run, zone, local);
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout) && console.output_error == 0;
     const int reason = console.output_error != 0 ? console.output_error : errno;
     restore_terminal();
@@ -237,17 +309,31 @@ int run_dialogue(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
         std::fprintf(stderr, "velor: cannot write to standard output: %s\n", std::strerror(reason));
         status = 1;
     }
+    // Input that failed (a directory, an I/O error) ended the dialogue as
+    // its end does, but the run is no success either; told as the batch
+    // tells it.
+    if (console.input_error != 0) {
+        std::fprintf(stderr, "velor: cannot read standard input: %s\n",
+                     std::strerror(console.input_error));
+        status = 1;
+    }
     return status;
 }
 
 }  // namespace
 
-int run_program() { return run_dialogue(nullptr, velor_ayanamsa()); }
+int run_program() { return run_dialogue(nullptr, velor_ayanamsa(), nullptr); }
 
-int run_program(const ZoneChoice& zone) { return run_dialogue(&zone, velor_ayanamsa()); }
+int run_program(const ZoneChoice& zone) { return run_dialogue(&zone, velor_ayanamsa(), nullptr); }
 
 int run_program(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa) {
-    return run_dialogue(zone, ayanamsa);
+    return run_dialogue(zone, ayanamsa, nullptr);
+}
+
+int run_program_local(Fold fold, const AyanamsaChoice& ayanamsa) {
+    LocalBirth local;
+    local.fold = fold;
+    return run_dialogue(nullptr, ayanamsa, &local);
 }
 
 }  // namespace velor

@@ -20,4 +20,14 @@ int run_program(const ZoneChoice& zone);
 // cast in the zodiac given.
 int run_program(const ZoneChoice* zone, const AyanamsaChoice& ayanamsa);
 
+// The run in local time by place (velor --local): the birth place asked by
+// name first (several places of it, or the closest names of an unknown one,
+// listed numbered to choose from), then the date and time on that place's
+// clock, the longitude and latitude with the place's as their defaults, and
+// the name; the confirmation shows the local time, its zone and the place
+// under the UT rows. fold reads a local time the clock shows twice or
+// never; with none such a time is asked again. The cast and the report are
+// the UT instant's, as in run_program.
+int run_program_local(Fold fold, const AyanamsaChoice& ayanamsa);
+
 }  // namespace velor

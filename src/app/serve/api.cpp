@@ -52,11 +52,20 @@ std::string valid_utf8(std::string_view text) {
     return result;
 }
 
-// The message of a command's line "velor: MESSAGE\n": the last line of err.
+// The message of a command's line "velor: MESSAGE\n": the last line of err
+// that starts with "velor: ", and the lines after it (a place name's
+// candidates), without the last line feed; the last line when none does.
 std::string_view last_message(std::string_view err) {
     while (!err.empty() && err.back() == '\n') err.remove_suffix(1);
-    if (const std::size_t feed = err.rfind('\n'); feed != std::string_view::npos)
-        err.remove_prefix(feed + 1);
+    std::size_t start = err.rfind('\n');
+    start = start == std::string_view::npos ? 0 : start + 1;
+    for (std::size_t at = 0; at < err.size();) {
+        if (err.substr(at, message_start.size()) == message_start) start = at;
+        const std::size_t feed = err.find('\n', at);
+        if (feed == std::string_view::npos) break;
+        at = feed + 1;
+    }
+    err.remove_prefix(start);
     if (err.substr(0, message_start.size()) == message_start) err.remove_prefix(message_start.size());
     return err;
 }
@@ -86,8 +95,8 @@ std::string query_problem(const ApiRoute& route, const OptionValues& query) {
     std::string problem = option_names_problem(query, route.commands);
     if (!problem.empty()) return std::string(last_message(problem));
     for (const OptionValue& option : query) {
-        const OptionSpec* spec = find_option(option.name);
-        if (spec != nullptr && spec->value_name.empty() && !option.value.empty())
+        const OptionSpec* row = find_option(option.name);
+        if (row != nullptr && row->value_name.empty() && !option.value.empty())
             return "--" + option.name + " takes no value";
     }
     return {};
@@ -115,6 +124,15 @@ std::string format_problem(const ApiRoute& route, const std::string& named) {
 ApiAnswer answer_api(const ApiRoute& route, OptionValues query, std::string_view body) {
     if (route.run == nullptr)
         return error_answer(501, std::string(route.path) + ": this build has no such command yet");
+    // The route's own key stands for its option; the option's own name is
+    // not taken there.
+    for (OptionValue& option : query) {
+        if (!route.query_key.empty() && option.name == route.query_option)
+            return error_answer(400, std::string(route.path) + ": the " + option.name + " is given as " +
+                                         std::string(route.query_key) + "=");
+        if (!route.query_key.empty() && option.name == route.query_key)
+            option.name = std::string(route.query_option);
+    }
     if (std::string problem = query_problem(route, query); !problem.empty())
         return error_answer(400, problem);
     const ApiFormat* format = chosen_format(route, query);

@@ -11,6 +11,7 @@
 #include "commands/match_command.h"
 #include "commands/option_table.h"
 #include "commands/options.h"
+#include "commands/places_command.h"
 
 namespace velor {
 namespace {
@@ -48,6 +49,8 @@ CommandOutput api_panchangam(const OptionValues& options) { return run_panchanga
 CommandOutput api_calendar(const OptionValues& options) { return run_calendar(options); }
 
 CommandOutput api_match(const OptionValues& options) { return run_match(options); }
+
+CommandOutput api_places(const OptionValues& options) { return run_places(options); }
 
 CommandOutput api_batch(const OptionValues& options, std::string_view lines) {
     OptionValues with_input{{"batch", "-"}};

@@ -24,6 +24,9 @@ CommandOutput api_calendar(const OptionValues& options);
 // `velor match`.
 CommandOutput api_match(const OptionValues& options);
 
+// The places of a name, as `velor places TEXT` lists them.
+CommandOutput api_places(const OptionValues& options);
+
 CommandOutput api_batch(const OptionValues& options, std::string_view lines);
 
 }  // namespace velor

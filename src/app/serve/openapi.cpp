@@ -27,7 +27,9 @@ void append_parameters(std::string& out, const ApiRoute& route) {
         if (!first) out += ", ";
         first = false;
         out += "{\"name\": ";
-        append_string(out, option.name);
+        append_string(out, option.name == route.query_option && !route.query_key.empty()
+                               ? route.query_key
+                               : option.name);
         out += ", \"in\": \"query\", \"required\": false, \"description\": ";
         std::string description = one_line(option.help);
         if (option.value_name.empty()) description += " (a flag: the key alone, or with an empty value)";

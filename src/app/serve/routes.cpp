@@ -27,6 +27,7 @@ CommandOutput panchangam(const OptionValues& options, std::string_view) { return
 CommandOutput calendar(const OptionValues& options, std::string_view) { return api_calendar(options); }
 CommandOutput batch(const OptionValues& options, std::string_view body) { return api_batch(options, body); }
 CommandOutput match(const OptionValues& options, std::string_view) { return api_match(options); }
+CommandOutput places(const OptionValues& options, std::string_view) { return api_places(options); }
 
 constexpr ApiRoute routes[] = {
     {"/api/v1/horoscope", "GET", for_horoscope, horoscope_formats_, horoscope,
@@ -39,8 +40,10 @@ constexpr ApiRoute routes[] = {
      "the dasa table, the bytes of velor --format dasa"},
     {"/api/v1/panchangam", "GET", for_panchangam, panchangam_formats_, panchangam,
      "the almanac of a day, the bytes of velor --panchangam"},
-    {"/api/v1/places", "GET", for_places, json_only, nullptr,
-     "places whose names start with the text, the bytes of velor places"},
+    {"/api/v1/places", "GET", for_places, json_only, places,
+     "the atlas's places of a name (q), the most populous first, the bytes of velor places "
+     "TEXT --format json",
+     "q", "text"},
     {"/api/v1/match", "GET", for_match, match_formats, match,
      "the matching of two births, the bytes of velor match"},
     {"/api/v1/calendar", "GET", for_calendar, calendar_formats, calendar,

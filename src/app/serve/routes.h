@@ -19,6 +19,7 @@ struct ApiFormat {
 // command without --format), the command it runs, given the query's options
 // (and --format) and the request's body, and a one-line summary. run is
 // nullptr for a command this build does not have: the endpoint answers 501.
+// A route may name one option by a key of its own (query_key).
 struct ApiRoute {
     std::string_view path;
     std::string_view method;
@@ -26,6 +27,11 @@ struct ApiRoute {
     std::span<const ApiFormat> formats;
     CommandOutput (*run)(const OptionValues& options, std::string_view body);
     std::string_view summary;
+    // The query's own key for one of the command's options (q for the
+    // places' text), and that option's long name; both empty when the
+    // query keys are the option names alone.
+    std::string_view query_key = {};
+    std::string_view query_option = {};
 };
 
 // Every endpoint of the API, in the order the OpenAPI document lists them.

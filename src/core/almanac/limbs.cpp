@@ -37,8 +37,8 @@ double limb_angle(Limb limb, const AyanamsaChoice& choice, DayTime t) {
         case Limb::karana: {
             // Both on the mean equinox: the Moon's nutation taken back out.
             const DayTime theory = theory_instant(choice, t);
-            return (moon_longitude(theory) - nutation(theory).longitude) -
-                   aberrated_sun_longitude(theory);
+            const MoonLongitude moon = moon_longitude_and_nutation(theory);
+            return (moon.longitude - moon.nutation) - aberrated_sun_longitude(theory);
         }
         case Limb::nakshatra:
         case Limb::pada: return moon_sidereal_longitude(choice, t);
@@ -114,8 +114,9 @@ int limb_part_at(Limb limb, const AyanamsaChoice& choice, DayTime t) {
 LimbParts limb_parts_at(const AyanamsaChoice& choice, DayTime t) {
     // The terms limb_angle forms, each read once.
     const DayTime theory = theory_instant(choice, t);
-    const double moon = moon_longitude(theory);
-    const double nutation_longitude = nutation(theory).longitude;
+    const MoonLongitude moon_reading = moon_longitude_and_nutation(theory);
+    const double moon = moon_reading.longitude;
+    const double nutation_longitude = moon_reading.nutation;
     const double sun = aberrated_sun_longitude(theory);
     const double elongation = (moon - nutation_longitude) - sun;
     const double moon_sidereal = sidereal_from_true_equinox(choice, theory, moon, nutation_longitude);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "almanac/apparent_sun.h"
 #include "almanac/instant.h"
@@ -122,9 +123,13 @@ std::int64_t crossing_guess(std::int64_t a, const Height& at_a, std::int64_t b,
 // The first second of a rising (above the horizon) or a setting (below it)
 // between two transits that bracket it. Where the horizon is met only once
 // the search starts from a guess refined by secant steps on the height, and
-// reaches the second the bisection of the whole half-day would.
+// reaches the second the bisection of the whole half-day would: the height
+// changes sign once there, so any guess ends on that second. The guess is
+// `seed` where given (a day's crossing from the days before it), else the
+// fixed Sun's of crossing_guess.
 std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const Height& at_b,
-                      Observer place, SunriseDefinition definition, bool rising) {
+                      Observer place, SunriseDefinition definition, bool rising,
+                      std::optional<std::int64_t> seed = std::nullopt) {
     RecentSeconds<8> recent;
     const auto above = [&](std::int64_t s) {
         if (s == a) return at_a.above;
@@ -135,9 +140,14 @@ std::int64_t crossing(std::int64_t a, const Height& at_a, std::int64_t b, const 
     const double horizon = horizon_altitude(at_a, definition);
     if (b - a < 4 || !meets_horizon_once(at_a, at_b, place, horizon))
         return first_second_reached(a, b, reached);
-    const std::int64_t guess =
-        std::clamp(crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
-    const std::int64_t near = secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
+    const std::int64_t guess = std::clamp(
+        seed ? *seed : crossing_guess(a, at_a, b, at_b, place, horizon, rising), a + 1, b - 1);
+    // A seed is within a few seconds: one secant step over a second (whose
+    // two heights the bracket round a seed within a second needs anyway).
+    // The fixed Sun's guess is minutes out: steps over a minute.
+    const std::int64_t near =
+        seed ? secant_guess(guess, guess + (guess + 1 < b ? 1 : -1), 1, above)
+             : secant_guess(guess, guess + (guess + 60 < b ? 60 : -60), 6, above);
     return first_second_reached_near(a, b, near, reached);
 }
 
@@ -155,217 +165,130 @@ std::optional<std::int64_t> first_in(const std::array<std::int64_t, 16>& list, i
     return std::nullopt;
 }
 
-// A civil day's frame: its local midnight and its local mean noon (UT
-// seconds), which the zone may put up to 14 hours from UT noon.
-struct DayFrame {
-    std::int64_t start;
-    std::int64_t mean_noon;
-};
-
-DayFrame day_frame(CalendarTime date, int zone_minutes, Observer place) {
-    const std::int64_t start = local_midnight(date, zone_minutes);
-    CalendarTime noon_ut = date;
-    noon_ut.hour = 12;
-    noon_ut.minute = 0;
-    noon_ut.second = 0;
-    const std::int64_t mean_noon =
-        seconds_of(date_to_day_time(noon_ut)) -
-        std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
-    return {start, mean_noon};
-}
-
-// Lower and upper transits, alternating, from two days before a date to
-// three after it, as solar_day numbers them (k from 0 to 12, odd the upper):
-// each is sought from a guess at the mean transit.
-constexpr int transit_count = 13;
-constexpr std::int64_t guess_margin = 6 * 3600;
-constexpr bool is_upper(int k) { return k % 2 == 1; }
-std::int64_t transit_guess(const DayFrame& frame, int k) {
-    return frame.mean_noon + (k / 2 - 2) * day_seconds - (is_upper(k) ? 0 : day_seconds / 2);
-}
-
-// Transits, each found once by the guess it is sought from, and the heights
-// at them, each told once by its second: two neighbouring dates share most
-// of theirs.
-class TransitMemo {
+// The lower and upper transits of a run of civil dates, alternating (even
+// indices lower, odd upper), from two days before the first date's local
+// mean noon to three after the last's, each found from its own guess and
+// measured when first asked, with the crossing of the horizon in each
+// half-day that ends at a transit. Date j of the run reads indices 2j to
+// 2j + 12: the guesses of consecutive dates are a day apart (a date's mean
+// noon is the last's plus 86400 seconds), so a transit, its height and a
+// half-day's crossing, computed once, are the very values a date's own
+// search would compute.
+class TransitRun {
 public:
-    TransitMemo(Observer place, SunriseDefinition definition)
-        : place_(place), definition_(definition) {}
-
-    std::int64_t transit(std::int64_t guess, bool upper) {
-        for (int i = 0; i < transit_used_; ++i) {
-            const Transit& t = transits_[static_cast<std::size_t>(i)];
-            if (t.guess == guess && t.upper == upper) return t.second;
-        }
-        const SightedTransit found = sighted_transit_near(guess, upper ? 0.0 : pi, place_);
-        const std::int64_t second = found.second;
-        transits_[static_cast<std::size_t>(transit_next_)] =
-            Transit{guess, upper, second, found.sight};
-        transit_next_ = (transit_next_ + 1) % size;
-        if (transit_used_ < size) ++transit_used_;
-        return second;
+    TransitRun(CalendarTime first, int dates, Observer place, SunriseDefinition definition)
+        : place_(place), definition_(definition) {
+        CalendarTime noon_ut = first;
+        noon_ut.hour = 12;
+        noon_ut.minute = 0;
+        noon_ut.second = 0;
+        // Local mean noon, which the zone may put up to 14 hours from UT noon.
+        mean_noon_ = seconds_of(date_to_day_time(noon_ut)) -
+                     std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
+        const auto n = static_cast<std::size_t>(2 * (dates - 1) + transits_per_date);
+        transits_.resize(n);
+        sights_.resize(n);
+        heights_.resize(n);
+        crossings_.resize(n);
+        found_.assign(n, false);
+        measured_.assign(n, false);
+        crossed_.assign(n, false);
     }
 
-    Height height(std::int64_t second) {
-        for (int i = 0; i < height_used_; ++i) {
-            if (height_seconds_[static_cast<std::size_t>(i)] == second)
-                return heights_[static_cast<std::size_t>(i)];
-        }
-        // The sight a transit's search ended on, where it ended on one.
-        std::optional<SunSight> sight;
-        for (int i = 0; i < transit_used_ && !sight; ++i) {
-            const Transit& t = transits_[static_cast<std::size_t>(i)];
-            if (t.second == second) sight = t.sight;
-        }
-        const Height h = sight ? height_of(*sight, place_, definition_)
-                               : height_at(second, place_, definition_);
-        height_seconds_[static_cast<std::size_t>(height_next_)] = second;
-        heights_[static_cast<std::size_t>(height_next_)] = h;
-        height_next_ = (height_next_ + 1) % size;
-        if (height_used_ < size) ++height_used_;
-        return h;
+    // Transits a date reads, and the margin within which a transit keeps
+    // to its guess (the equation of time stays within the hour).
+    static constexpr int transits_per_date = 13;
+    static constexpr std::int64_t guess_margin = 6 * 3600;
+
+    static bool is_upper(int g) { return g % 2 == 1; }
+
+    std::int64_t guess(int g) const {
+        return mean_noon_ + (g / 2 - 2) * day_seconds - (is_upper(g) ? 0 : day_seconds / 2);
     }
+
+    std::int64_t transit(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!found_[i]) {
+            const SightedTransit t = sighted_transit_near(guess(g), is_upper(g) ? 0.0 : pi, place_);
+            transits_[i] = t.second;
+            sights_[i] = t.sight;
+            found_[i] = true;
+        }
+        return transits_[i];
+    }
+
+    const Height& height(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!measured_[i]) {
+            // The sight the transit's search ended on, where it ended on one.
+            const std::int64_t s = transit(g);
+            heights_[i] = sights_[i] ? height_of(*sights_[i], place_, definition_)
+                                     : height_at(s, place_, definition_);
+            measured_[i] = true;
+        }
+        return heights_[i];
+    }
+
+    // The rising (odd g) or setting (even g) between transits g - 1 and g,
+    // which the caller has seen to bracket one. Where the same crossing of
+    // the day before is known, its time from its transit, moved on by its
+    // change from the day before that where known too, seeds the search: a
+    // guess within seconds where the fixed Sun's is minutes out.
+    std::int64_t crossing_before(int g) {
+        const auto i = static_cast<std::size_t>(g);
+        if (!crossed_[i]) {
+            std::optional<std::int64_t> seed;
+            if (g >= 3 && crossed_[i - 2]) {
+                const std::int64_t offset = crossings_[i - 2] - transits_[i - 2];
+                std::int64_t trend = 0;
+                if (g >= 5 && crossed_[i - 4]) trend = offset - (crossings_[i - 4] - transits_[i - 4]);
+                seed = transit(g) + offset + trend;
+            }
+            crossings_[i] = crossing(transit(g - 1), height(g - 1), transit(g), height(g), place_,
+                                     definition_, is_upper(g), seed);
+            crossed_[i] = true;
+        }
+        return crossings_[i];
+    }
+
+    Observer place() const { return place_; }
+    SunriseDefinition definition() const { return definition_; }
 
 private:
-    static constexpr int size = 16;
-    struct Transit {
-        std::int64_t guess;
-        bool upper;
-        std::int64_t second;
-        std::optional<SunSight> sight;
-    };
     Observer place_;
     SunriseDefinition definition_;
-    std::array<Transit, size> transits_{};
-    int transit_used_ = 0, transit_next_ = 0;
-    std::array<std::int64_t, size> height_seconds_{};
-    std::array<Height, size> heights_{};
-    int height_used_ = 0, height_next_ = 0;
+    std::int64_t mean_noon_ = 0;
+    std::vector<std::int64_t> transits_;
+    std::vector<std::optional<SunSight>> sights_;
+    std::vector<Height> heights_;
+    std::vector<std::int64_t> crossings_;
+    std::vector<bool> found_, measured_, crossed_;
 };
 
-// The first rising (or setting) in [from, to) of those solar_day lists for
-// the date of `frame`: its half-days taken in order, each passed over where
-// solar_day passes it over, where its crossing cannot fall in [from, to)
-// (the crossing lies after the half-day's first transit and not after its
-// second), or where the Sun does not cross the horizon in it; the first
-// crossing found in [from, to) is the first of the list there.
-std::optional<std::int64_t> first_listed_crossing(const DayFrame& frame, bool rising,
-                                                  std::int64_t from, std::int64_t to,
-                                                  TransitMemo& memo, Observer place,
-                                                  SunriseDefinition definition) {
-    const std::int64_t first_wanted = frame.start;
-    const std::int64_t last_wanted = frame.start + 2 * day_seconds;
-    for (int k = 1; k < transit_count; ++k) {
-        if (is_upper(k) != rising) continue;
-        if (transit_guess(frame, k) + guess_margin < first_wanted) continue;
-        if (transit_guess(frame, k - 1) - guess_margin >= last_wanted) continue;
-        const std::int64_t b = memo.transit(transit_guess(frame, k), is_upper(k));
-        if (b < first_wanted || b < from) continue;
-        const std::int64_t a = memo.transit(transit_guess(frame, k - 1), is_upper(k - 1));
-        if (a >= last_wanted || a >= to) continue;
-        const Height at_a = memo.height(a);
-        const Height at_b = memo.height(b);
-        const bool crosses =
-            rising ? at_a.above < 0.0 && at_b.above >= 0.0 : at_a.above >= 0.0 && at_b.above < 0.0;
-        if (!crosses) continue;
-        const std::int64_t c = crossing(a, at_a, b, at_b, place, definition, rising);
-        if (c >= from && c < to) return c;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-HinduDaySun hindu_day_sun(std::int64_t at, CalendarTime date, int zone_minutes, Observer place,
-                          SunriseDefinition definition) {
-    TransitMemo memo(place, definition);
-    HinduDaySun day;
-    day.date = date;
-    DayFrame frame = day_frame(date, zone_minutes, place);
-    day.sunrise = first_listed_crossing(frame, true, frame.start, frame.start + day_seconds, memo,
-                                        place, definition);
-    if (day.sunrise && at < *day.sunrise) {
-        day.date = date_after(date, -1);
-        frame = day_frame(day.date, zone_minutes, place);
-        day.sunrise = first_listed_crossing(frame, true, frame.start, frame.start + day_seconds,
-                                            memo, place, definition);
-    }
-    const std::int64_t from = day.sunrise ? *day.sunrise : frame.start;
-    day.sunset = first_listed_crossing(frame, false, from, from + day_seconds, memo, place,
-                                       definition);
-    return day;
-}
-
-double sun_altitude(DayTime t, Observer place) {
-    return altitude_of(sun_sight(t, place.longitude), place);
-}
-
-SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
-                   SunriseDefinition definition) {
+// The sun of one date of a run (j its place in the run), from the
+// transits from two days before its mean noon to three after it: more
+// than the civil day and the next one in any zone. A transit is sought only
+// when a half-day it bounds may meet the civil day or the next one: one more
+// than six hours outside its guess's reach cannot.
+SolarDay solar_day_of_run(TransitRun& run, int j, CalendarTime date, int zone_minutes) {
     const std::int64_t start = local_midnight(date, zone_minutes);
-    CalendarTime noon_ut = date;
-    noon_ut.hour = 12;
-    noon_ut.minute = 0;
-    noon_ut.second = 0;
-    // Local mean noon, which the zone may put up to 14 hours from UT noon.
-    const std::int64_t mean_noon =
-        seconds_of(date_to_day_time(noon_ut)) -
-        std::llround(place.longitude / two_pi * static_cast<double>(day_seconds));
-
-    // Lower and upper transits, alternating, from two days before the date
-    // to three after it: more than the civil day and the next one in any zone.
-    // Each is found from its own guess, and only when a half-day it bounds
-    // may meet the civil day or the next one: the equation of time keeps a
-    // transit within the hour of its guess, so one more than six hours
-    // outside cannot.
-    constexpr int transit_count = 13;
-    constexpr std::int64_t guess_margin = 6 * 3600;
-    std::array<std::int64_t, transit_count> transits{};
-    std::array<std::optional<SunSight>, transit_count> sights{};
-    std::array<Height, transit_count> heights{};
-    std::array<bool, transit_count> found{}, measured{};
-    const auto is_upper = [](int k) { return k % 2 == 1; };
-    const auto guess_of = [&](int k) {
-        return mean_noon + (k / 2 - 2) * day_seconds - (is_upper(k) ? 0 : day_seconds / 2);
-    };
-    const auto transit = [&](int k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (!found[i]) {
-            const SightedTransit t = sighted_transit_near(guess_of(k), is_upper(k) ? 0.0 : pi, place);
-            transits[i] = t.second;
-            sights[i] = t.sight;
-            found[i] = true;
-        }
-        return transits[i];
-    };
-    const auto height = [&](int k) -> const Height& {
-        const auto i = static_cast<std::size_t>(k);
-        if (!measured[i]) {
-            const std::int64_t s = transit(k);
-            heights[i] = sights[i] ? height_of(*sights[i], place, definition)
-                                   : height_at(s, place, definition);
-            measured[i] = true;
-        }
-        return heights[i];
-    };
-
     // Only the civil day and the next one are asked about (a sunset may be
     // sought up to a day after the sunrise, still within them).
     const std::int64_t first_wanted = start;
     const std::int64_t last_wanted = start + 2 * day_seconds;
+    const std::int64_t margin = TransitRun::guess_margin;
     Crossings c;
-    for (int k = 1; k < transit_count; ++k) {
-        if (guess_of(k) + guess_margin < first_wanted) continue;
-        if (guess_of(k - 1) - guess_margin >= last_wanted) continue;
-        if (transit(k) < first_wanted || transit(k - 1) >= last_wanted) continue;
-        const double before = height(k - 1).above;
-        const double now = height(k).above;
-        if (is_upper(k) && before < 0.0 && now >= 0.0) {
-            c.rises[static_cast<std::size_t>(c.rise_count++)] = crossing(
-                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, true);
-        } else if (!is_upper(k) && before >= 0.0 && now < 0.0) {
-            c.sets[static_cast<std::size_t>(c.set_count++)] = crossing(
-                transit(k - 1), height(k - 1), transit(k), height(k), place, definition, false);
+    for (int k = 1; k < TransitRun::transits_per_date; ++k) {
+        const int g = 2 * j + k;
+        if (run.guess(g) + margin < first_wanted) continue;
+        if (run.guess(g - 1) - margin >= last_wanted) continue;
+        if (run.transit(g) < first_wanted || run.transit(g - 1) >= last_wanted) continue;
+        const double before = run.height(g - 1).above;
+        const double now = run.height(g).above;
+        if (TransitRun::is_upper(g) && before < 0.0 && now >= 0.0) {
+            c.rises[static_cast<std::size_t>(c.rise_count++)] = run.crossing_before(g);
+        } else if (!TransitRun::is_upper(g) && before >= 0.0 && now < 0.0) {
+            c.sets[static_cast<std::size_t>(c.set_count++)] = run.crossing_before(g);
         }
     }
 
@@ -383,10 +306,86 @@ SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
     } else if (day.sunset_in_day) {
         day.kind = SolarDayKind::no_rise;
     } else {
-        day.kind = above_horizon(start + day_seconds / 2, place, definition) >= 0.0
+        day.kind = above_horizon(start + day_seconds / 2, run.place(), run.definition()) >= 0.0
                        ? SolarDayKind::polar_day
                        : SolarDayKind::polar_night;
     }
+    return day;
+}
+
+// The first rising (or setting) in [from, to) of those solar_day_of_run
+// lists for date j of the run, whose civil day begins at `start`: its
+// half-days taken in order, each passed over where solar_day_of_run passes
+// it over, where its crossing cannot fall in [from, to) (the crossing lies
+// after the half-day's first transit and not after its second), or where
+// the Sun does not cross the horizon in it; the first crossing found in
+// [from, to) is the first of the list there.
+std::optional<std::int64_t> first_listed_crossing(TransitRun& run, int j, std::int64_t start,
+                                                  bool rising, std::int64_t from,
+                                                  std::int64_t to) {
+    const std::int64_t first_wanted = start;
+    const std::int64_t last_wanted = start + 2 * day_seconds;
+    const std::int64_t margin = TransitRun::guess_margin;
+    for (int k = 1; k < TransitRun::transits_per_date; ++k) {
+        const int g = 2 * j + k;
+        if (TransitRun::is_upper(g) != rising) continue;
+        if (run.guess(g) + margin < first_wanted) continue;
+        if (run.guess(g - 1) - margin >= last_wanted) continue;
+        const std::int64_t b = run.transit(g);
+        if (b < first_wanted || b < from) continue;
+        const std::int64_t a = run.transit(g - 1);
+        if (a >= last_wanted || a >= to) continue;
+        const double before = run.height(g - 1).above;
+        const double now = run.height(g).above;
+        const bool crosses = rising ? before < 0.0 && now >= 0.0 : before >= 0.0 && now < 0.0;
+        if (!crosses) continue;
+        const std::int64_t c = run.crossing_before(g);
+        if (c >= from && c < to) return c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double sun_altitude(DayTime t, Observer place) {
+    return altitude_of(sun_sight(t, place.longitude), place);
+}
+
+SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
+                   SunriseDefinition definition) {
+    TransitRun run(date, 1, place, definition);
+    return solar_day_of_run(run, 0, date, zone_minutes);
+}
+
+std::vector<SolarDay> solar_days(CalendarTime first, int count, int zone_minutes, Observer place,
+                                 SunriseDefinition definition) {
+    std::vector<SolarDay> days;
+    if (count < 1) return days;
+    TransitRun run(first, count, place, definition);
+    days.reserve(static_cast<std::size_t>(count));
+    for (int j = 0; j < count; ++j)
+        days.push_back(solar_day_of_run(run, j, date_after(first, j), zone_minutes));
+    return days;
+}
+
+HinduDaySun hindu_day_sun(std::int64_t at, CalendarTime date, int zone_minutes, Observer place,
+                          SunriseDefinition definition) {
+    // The day before and the date: a run of two, the date second.
+    const CalendarTime day_before = date_after(date, -1);
+    TransitRun run(day_before, 2, place, definition);
+    HinduDaySun day;
+    day.date = date;
+    int j = 1;
+    std::int64_t start = local_midnight(date, zone_minutes);
+    day.sunrise = first_listed_crossing(run, j, start, true, start, start + day_seconds);
+    if (day.sunrise && at < *day.sunrise) {
+        day.date = day_before;
+        j = 0;
+        start = local_midnight(day_before, zone_minutes);
+        day.sunrise = first_listed_crossing(run, j, start, true, start, start + day_seconds);
+    }
+    const std::int64_t from = day.sunrise ? *day.sunrise : start;
+    day.sunset = first_listed_crossing(run, j, start, false, from, from + day_seconds);
     return day;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/calendar_types.h"
 #include "reckoning/observer.h"
@@ -43,6 +44,14 @@ double sun_altitude(DayTime t, Observer place);
 // loops.
 SolarDay solar_day(CalendarTime date, int zone_minutes, Observer place,
                    SunriseDefinition definition);
+
+// solar_day of `count` consecutive civil dates from `first` (count 0 gives
+// none), each the very SolarDay solar_day gives for its date: a date's
+// transits, their heights and the crossings between them are those of the
+// date before it, two half-days on, and are found once for the run. About
+// a third of the cost of asking each date alone.
+std::vector<SolarDay> solar_days(CalendarTime first, int count, int zone_minutes, Observer place,
+                                 SunriseDefinition definition);
 
 // The civil date whose Hindu day an instant `at` (UT seconds) belongs to,
 // with that day's sunrise and sunset: the date given (Gregorian, only year,

@@ -72,15 +72,20 @@ double sum_parallax(const SeriesArguments& a, std::index_sequence<0, row...>) {
     return sum_parallax(a, std::make_index_sequence<parallax_series.size()>{});
 }
 
-// What of the Moon's place moon_at works out; the longitude and the mean
-// anomaly are the same in each.
-enum class MoonParts {
-    longitude,         // no latitude (0.0) and no parallax (0.0)
-    without_parallax,  // no parallax (0.0)
-    all,
+// The corrected mean elements of an instant and what the series and the
+// latitude's factor take from them.
+struct MoonElements {
+    SeriesArguments args;
+    double moon_l;          // the mean longitude, degrees, corrected
+    double latitude_factor;  // of the latitude's sum
 };
 
-BodyPosition moon_at(DayTime t, MoonParts parts) {
+// Kept out of line, as the sums below: every caller then takes each sine
+// and cosine from the same instructions, whatever else it computes, so the
+// longitude alone and the whole position agree to the last bit. The
+// latitude's factor is formed here, as the node's and a3's sines are: the
+// compiler takes each sine and cosine pair from one sincos.
+[[gnu::noinline]] MoonElements moon_elements(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;
     const double big_t = d / 36525.0;
     const double t2 = big_t * big_t;
@@ -108,16 +113,8 @@ BodyPosition moon_at(DayTime t, MoonParts parts) {
     const double node_r = deg_to_rad(node);
     const double s1 = std::sin(deg_to_rad(a1));
     const double s2 = 0.003964 * std::sin(deg_to_rad(a2));
-    // The sine and the cosine of the node's two arguments each from one
-    // sincos, written out so that the longitude alone gets the very sines
-    // the whole place gets (the compiler pairs a sine and a cosine of one
-    // value into a sincos, whose sine may differ from sin's in the last bit).
-    double s_node = 0.0;
-    double c_node = 0.0;
-    ::sincos(node_r, &s_node, &c_node);
-    double s3 = 0.0;
-    double c3 = 0.0;
-    ::sincos(a3, &s3, &c3);
+    const double s_node = std::sin(node_r);
+    const double s3 = std::sin(a3);
 
     moon_l = moon_l + 0.000233 * s1 + s2 + 0.001964 * s_node;
     sun_m = sun_m - 0.001778 * s1;
@@ -128,32 +125,51 @@ BodyPosition moon_at(DayTime t, MoonParts parts) {
     const double e = 1.0 - (0.00000752 * big_t + 0.002495) * big_t;
     const SeriesArguments args = {deg_to_rad(elong), deg_to_rad(sun_m), deg_to_rad(moon_m),
                                   deg_to_rad(arg_lat), e, e * e};
+    const double latitude_factor =
+        (1.0 - 0.0004664 * std::cos(node_r)) - 0.0000754 * std::cos(a3);
+    return {args, moon_l, latitude_factor};
+}
 
-    const double sum_longitude = sum_sines<longitude_series>(args);
+[[gnu::noinline]] double sum_longitude(const SeriesArguments& a) {
+    return sum_sines<longitude_series>(a);
+}
 
+[[gnu::noinline]] double sum_latitude(const SeriesArguments& a) {
+    return sum_sines<latitude_series>(a);
+}
+
+// The longitude of the true equinox from the elements, the series' sum and
+// the nutation in longitude.
+double true_longitude(const MoonElements& m, double sum, double nutation) {
     // Each part is reduced to a half turn by itself, so the sum lies in
     // (-2pi, 2pi]; one turn brings a negative sum into range.
-    double longitude = deg_to_rad(moon_l) + deg_to_rad(sum_longitude);
+    double longitude = deg_to_rad(m.moon_l) + deg_to_rad(sum);
     if (longitude < 0) longitude = longitude + two_pi;
-    longitude = longitude + nutation_in_longitude(t);
-    if (parts == MoonParts::longitude) return {longitude, 0.0, args.m_moon, 0.0};
+    return longitude + nutation;
+}
 
-    const double sum_latitude = sum_sines<latitude_series>(args);
-    const double sum_par = parts == MoonParts::all ? sum_parallax(args) : 0.0;
-    const double latitude =
-        deg_to_rad(sum_latitude) * ((1.0 - 0.0004664 * c_node) - 0.0000754 * c3);
-    return {longitude, latitude, args.m_moon, parts == MoonParts::all ? deg_to_rad(sum_par) : 0.0};
+BodyPosition moon_at(DayTime t, bool with_parallax) {
+    const MoonElements m = moon_elements(t);
+    const double longitude = true_longitude(m, sum_longitude(m.args), nutation_in_longitude(t));
+    const double sum_lat = sum_latitude(m.args);
+    const double sum_par = with_parallax ? sum_parallax(m.args) : 0.0;
+    const double latitude = deg_to_rad(sum_lat) * m.latitude_factor;
+    return {longitude, latitude, m.args.m_moon, with_parallax ? deg_to_rad(sum_par) : 0.0};
 }
 
 }  // namespace
 
-BodyPosition moon_position(DayTime t) { return moon_at(t, MoonParts::all); }
+BodyPosition moon_position(DayTime t) { return moon_at(t, true); }
 
-BodyPosition moon_position_without_parallax(DayTime t) {
-    return moon_at(t, MoonParts::without_parallax);
+BodyPosition moon_position_without_parallax(DayTime t) { return moon_at(t, false); }
+
+double moon_longitude(DayTime t) { return moon_longitude_and_nutation(t).longitude; }
+
+MoonLongitude moon_longitude_and_nutation(DayTime t) {
+    const MoonElements m = moon_elements(t);
+    const double nutation = nutation_in_longitude(t);
+    return {true_longitude(m, sum_longitude(m.args), nutation), nutation};
 }
-
-double moon_longitude(DayTime t) { return moon_at(t, MoonParts::longitude).longitude; }
 
 double moon_mean_node(DayTime t) {
     const double d = t.day + t.seconds / 86400.0;

@@ -19,9 +19,18 @@ BodyPosition moon_position(DayTime t);
 // does not use it: every other field is moon_position's.
 BodyPosition moon_position_without_parallax(DayTime t);
 
-// moon_position(t).longitude alone, the latitude and parallax series not
-// summed.
+// moon_position's longitude alone, to the last bit, without the latitude
+// and parallax series: for the searches that follow the Moon's longitude.
 double moon_longitude(DayTime t);
+
+// The same longitude with the nutation in longitude it holds
+// (nutation_in_longitude's value, computed once), for a caller that takes
+// the nutation out again.
+struct MoonLongitude {
+    double longitude = 0.0;  // moon_longitude's
+    double nutation = 0.0;   // nutation_in_longitude's
+};
+MoonLongitude moon_longitude_and_nutation(DayTime t);
 
 // Longitude of the mean ascending node, in (-pi, pi]: no long-period
 // correction, no nutation, and not brought into [0, 2pi).

@@ -42,4 +42,12 @@ struct AlmanacDay {
 // the whole Tamil month where a star festival is nearest its Pournami).
 std::vector<AlmanacDay> almanac_days(CalendarTime first, int count, const AlmanacPlace& where);
 
+// almanac_days(date, 1)'s one day, field for field, from what that date
+// alone needs: the limbs that may be kept on it, decided over the same
+// dates, and the lunations round them; the whole Tamil month is reckoned
+// only where the date is among those a star festival of its month chooses
+// from. `solar` is the date's own sun, as solar_day gives it (the
+// panchangam has it already).
+AlmanacDay almanac_day(CalendarTime date, const AlmanacPlace& where, const SolarDay& solar);
+
 }  // namespace velor

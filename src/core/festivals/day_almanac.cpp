@@ -10,9 +10,9 @@ DayAlmanac day_almanac(const PanchangamRequest& request, const Panchangam& p) {
     a.moon = moon_rise_set(p.span_start, p.span_end, request.place);
     const AlmanacPlace where{request.zone_minutes, request.place, request.ayanamsa,
                              request.sunrise};
-    const std::vector<AlmanacDay> days = almanac_days(request.date, 1, where);
-    a.lunar = days.front().lunar;
-    a.festivals = days.front().festivals;
+    const AlmanacDay day = almanac_day(request.date, where, p.solar);
+    a.lunar = day.lunar;
+    a.festivals = day.festivals;
     return a;
 }
 

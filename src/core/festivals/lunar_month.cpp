@@ -62,9 +62,16 @@ std::int64_t new_moon_after(std::int64_t from, const AyanamsaChoice& choice) {
 
 std::vector<Lunation> lunations_between(std::int64_t from, std::int64_t to,
                                         const AyanamsaChoice& choice) {
-    // The new moon before `from`: the first after a point 31 days earlier,
-    // stepped on while the next one is not after `from`.
-    std::int64_t start = new_moon_after(from - 31 * 86400, choice);
+    // The new moon before `from`: the first after a point before it and
+    // after the one before that, stepped on while the next one is not after
+    // `from`. The elongation at `from`, e, has grown since the last new moon
+    // at under 15.5 degrees a day and over 10, so that moon lies less than
+    // e / 10 days back and the one before it at least e / 15.5 + 29.2 days
+    // back: half a day more than e / 10 lies between them.
+    const double elongation =
+        reduce_longitude(limb_angle(Limb::thithi, choice, day_time_of(from))) * 180.0 / pi;
+    std::int64_t start =
+        new_moon_after(from - std::llround((elongation / 10.0 + 0.5) * day_seconds), choice);
     std::int64_t next = new_moon_after(start, choice);
     while (next <= from) {
         start = next;

@@ -23,11 +23,17 @@ double moon_upper_limb_height(DayTime t, Observer place);
 // was not) at or after `from` and before `to`; empty where there is none.
 // The height is sampled every 20 minutes (the Moon's altitude moves under
 // 16 degrees an hour, so only a grazing pass within 20 minutes, at high
-// latitudes, can be missed) and each change bisected to the second.
+// latitudes, can be missed) and each change bisected to the second. A
+// sample's side of the horizon is told without computing it where the last
+// height computed lies farther from the horizon than the Moon can move in
+// between, which leaves every answer as computing it would.
 struct MoonRiseSet {
     std::optional<std::int64_t> rise;
     std::optional<std::int64_t> set;
 };
 MoonRiseSet moon_rise_set(std::int64_t from, std::int64_t to, Observer place);
+
+// moon_rise_set's rise alone, the search ending there.
+std::optional<std::int64_t> first_moonrise(std::int64_t from, std::int64_t to, Observer place);
 
 }  // namespace velor

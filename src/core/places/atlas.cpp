@@ -87,6 +87,17 @@ std::string_view lines_with_key(std::string_view section, std::string_view key) 
     return section.substr(first, end - first);
 }
 
+std::string_view lines_with_key_prefix(std::string_view section, std::string_view prefix) {
+    const std::size_t first =
+        lower_line(section, [prefix](std::string_view field) { return field < prefix; });
+    // The fields that start with prefix follow those below it; the first
+    // line past them is the first whose field's start is above prefix.
+    const std::size_t end = lower_line(section, [prefix](std::string_view field) {
+        return field.substr(0, prefix.size()) <= prefix;
+    });
+    return section.substr(first, end - first);
+}
+
 std::string_view line_with_number(std::string_view section, long id) {
     const auto number = [](std::string_view field) {
         long value = -1;

@@ -38,6 +38,13 @@ std::string_view first_field(std::string_view line);
 // bytes.
 std::string_view lines_with_key(std::string_view section, std::string_view key);
 
+// The lines of a sorted section whose first field starts with prefix: the
+// range from the first such line to the end of the last, found by two binary
+// searches; empty (at the place prefix would go) when there is none, the
+// whole section for an empty prefix. The section's lines are sorted by their
+// first field's bytes.
+std::string_view lines_with_key_prefix(std::string_view section, std::string_view prefix);
+
 // The line of a section sorted by its first field as a decimal number whose
 // number is id, or an empty view.
 std::string_view line_with_number(std::string_view section, long id);

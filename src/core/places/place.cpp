@@ -55,6 +55,14 @@ bool place_by_id(const Atlas& atlas, long geonames_id, Place& place) {
            number_of(f[7], place.population);
 }
 
+long population_by_id(const Atlas& atlas, long geonames_id) {
+    const std::string_view line = line_with_number(atlas.places, geonames_id);
+    std::array<std::string_view, place_fields> f;
+    long population = 0;
+    if (line.empty() || !split_fields(line, f) || !number_of(f[7], population)) return -1;
+    return population;
+}
+
 std::vector<long> ids_with_key(const Atlas& atlas, std::string_view key) {
     std::vector<long> ids;
     std::string_view lines = lines_with_key(atlas.names, key);

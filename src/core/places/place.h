@@ -27,6 +27,10 @@ struct Place {
 // the atlas has none.
 bool place_by_id(const Atlas& atlas, long geonames_id, Place& place);
 
+// The population of the place of that GeoNames id, read from its line
+// alone (no division looked up); -1 when the atlas has no such place.
+long population_by_id(const Atlas& atlas, long geonames_id);
+
 // The ids of the places one of whose names has that key (see name_key), in
 // the order of the atlas (by the ids' digits).
 std::vector<long> ids_with_key(const Atlas& atlas, std::string_view key);

@@ -114,16 +114,45 @@ std::string taken_note(const std::vector<Place>& places) {
 
 }  // namespace
 
+namespace {
+
+// What is wrong with a place text itself, or empty.
+std::string text_problem(std::string_view text) {
+    if (text.size() > place_text_limit) return "longer than " + std::to_string(place_text_limit) + " bytes";
+    if (!well_formed(text)) return "not UTF-8 text without control characters";
+    return {};
+}
+
+constexpr std::string_view no_name_problem =
+    "expected a place's name, such as Chennai, Chennai, IN or Chennai, Tamil Nadu";
+
+// The keys of the qualifiers after the name.
+std::vector<std::string> qualifier_keys(const Atlas& atlas, const std::vector<std::string_view>& parts) {
+    std::vector<std::string> qualifiers;
+    for (std::size_t i = 1; i < parts.size(); ++i) qualifiers.push_back(name_key(atlas, parts[i]));
+    return qualifiers;
+}
+
+bool fits_all(const Atlas& atlas, const Place& place, const std::vector<std::string>& qualifiers) {
+    return std::all_of(qualifiers.begin(), qualifiers.end(),
+                       [&](const std::string& q) { return fits(atlas, place, q); });
+}
+
+// The id of a names line, KEY TAB ID; 0 when it has none.
+long id_of_name_line(std::string_view line) {
+    const std::size_t tab = line.rfind('\t');
+    long id = 0;
+    if (tab == std::string_view::npos) return 0;
+    const auto [end, error] = std::from_chars(line.data() + tab + 1, line.data() + line.size(), id);
+    return error == std::errc() && end == line.data() + line.size() ? id : 0;
+}
+
+}  // namespace
+
 PlaceMatches find_places(const Atlas& atlas, std::string_view text) {
     PlaceMatches matches;
-    if (text.size() > place_text_limit) {
-        matches.problem = "longer than " + std::to_string(place_text_limit) + " bytes";
-        return matches;
-    }
-    if (!well_formed(text)) {
-        matches.problem = "not UTF-8 text without control characters";
-        return matches;
-    }
+    matches.problem = text_problem(text);
+    if (!matches.problem.empty()) return matches;
     const std::vector<std::string_view> parts = parts_of(text);
     if (const long id = geonames_id_of(parts[0]); id != 0 && parts.size() == 1) {
         Place place;
@@ -132,24 +161,55 @@ PlaceMatches find_places(const Atlas& atlas, std::string_view text) {
     }
     const std::string key = name_key(atlas, parts[0]);
     if (key.empty()) {
-        matches.problem = "expected a place's name, such as Chennai, Chennai, IN or "
-                          "Chennai, Tamil Nadu";
+        matches.problem = no_name_problem;
         return matches;
     }
-    std::vector<std::string> qualifiers;
-    for (std::size_t i = 1; i < parts.size(); ++i) qualifiers.push_back(name_key(atlas, parts[i]));
+    const std::vector<std::string> qualifiers = qualifier_keys(atlas, parts);
     for (const long id : ids_with_key(atlas, key)) {
         Place place;
         if (!place_by_id(atlas, id, place)) continue;
-        const bool in_all = std::all_of(qualifiers.begin(), qualifiers.end(),
-                                        [&](const std::string& q) { return fits(atlas, place, q); });
-        (in_all ? matches.places : matches.of_name).push_back(std::move(place));
+        (fits_all(atlas, place, qualifiers) ? matches.places : matches.of_name).push_back(std::move(place));
     }
     std::sort(matches.places.begin(), matches.places.end(), more_populous);
     if (!matches.places.empty()) {
         matches.of_name.clear();
     } else {
         std::sort(matches.of_name.begin(), matches.of_name.end(), more_populous);
+    }
+    return matches;
+}
+
+PlaceMatches find_places_by_prefix(const Atlas& atlas, std::string_view text, std::size_t count) {
+    PlaceMatches matches;
+    matches.problem = text_problem(text);
+    if (!matches.problem.empty()) return matches;
+    const std::vector<std::string_view> parts = parts_of(text);
+    const std::string key = name_key(atlas, parts[0]);
+    if (key.empty()) {
+        matches.problem = no_name_problem;
+        return matches;
+    }
+    const std::vector<std::string> qualifiers = qualifier_keys(atlas, parts);
+    // kept: the most populous so far, in order. A place left out once stays
+    // out when another of its names comes (the last kept only grows), so
+    // only the kept are checked for a place met again.
+    std::vector<Place>& kept = matches.places;
+    std::string_view lines = lines_with_key_prefix(atlas.names, key);
+    while (!lines.empty() && count > 0) {
+        const std::size_t feed = lines.find('\n');
+        Place probe;
+        probe.geonames_id = id_of_name_line(lines.substr(0, feed));
+        lines.remove_prefix(feed == std::string_view::npos ? lines.size() : feed + 1);
+        const bool met = std::any_of(kept.begin(), kept.end(),
+                                     [&](const Place& p) { return p.geonames_id == probe.geonames_id; });
+        if (probe.geonames_id == 0 || met) continue;
+        probe.population = population_by_id(atlas, probe.geonames_id);
+        if (probe.population < 0 || (kept.size() == count && !more_populous(probe, kept.back())))
+            continue;
+        Place place;
+        if (!place_by_id(atlas, probe.geonames_id, place) || !fits_all(atlas, place, qualifiers)) continue;
+        kept.insert(std::upper_bound(kept.begin(), kept.end(), place, more_populous), std::move(place));
+        if (kept.size() > count) kept.pop_back();
     }
     return matches;
 }

@@ -34,6 +34,22 @@ struct PlaceMatches {
 };
 PlaceMatches find_places(const Atlas& atlas, std::string_view text);
 
+// At most this many places are listed for the start of a name.
+inline constexpr std::size_t place_prefix_count = 10;
+
+// The places one of whose names has a key that starts with the key of the
+// text's name ("Chenn" finds Chennai, "MADU" Madurai, "Sao P" São Paulo), the
+// most populous first (then by GeoNames id), each once, at most count of
+// them. The text is as for find_places, its name compared by its key (so
+// accents, case, hyphens and apostrophes do not count), its qualifiers after
+// commas whole keys as there; "geonames:ID" is no name here. Two binary
+// searches find the names that start with the key, and each of those is
+// read once with its place's population (a one-letter text reads thousands:
+// "s" 24,469 names); only a place that comes into the count is read whole.
+// problem as for find_places; of_name stays empty.
+PlaceMatches find_places_by_prefix(const Atlas& atlas, std::string_view text,
+                                   std::size_t count = place_prefix_count);
+
 // The shortest text that finds the place alone: its name, then with its
 // country code, its division, or both; "geonames:ID" when none does.
 std::string written_place(const Atlas& atlas, const Place& place);

@@ -178,11 +178,7 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 }
 
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude) {
-    switch (choice.model) {
-        case AyanamsaModel::velor: return sidereal_longitude(t, longitude);
-        case AyanamsaModel::tropical: return longitude;
-        default: return longitude - (ayanamsa_radians(choice, t) + nutation(t).longitude);
-    }
+    return sidereal_from_true_equinox(choice, t, longitude, nutation_in_longitude(t));
 }
 
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude,
@@ -196,7 +192,8 @@ double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 
 double moon_sidereal_longitude(const AyanamsaChoice& choice, DayTime ut) {
     const DayTime t = theory_instant(choice, ut);
-    return sidereal_from_true_equinox(choice, t, moon_longitude(t));
+    const MoonLongitude moon = moon_longitude_and_nutation(t);
+    return sidereal_from_true_equinox(choice, t, moon.longitude, moon.nutation);
 }
 
 }  // namespace velor

@@ -78,8 +78,8 @@ double sidereal_from_mean_equinox(const AyanamsaChoice& choice, DayTime t, doubl
 // tropical leaves the longitude as it is.
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude);
 
-// The same with the nutation in longitude at t (radians, nutation(t).longitude)
-// given, for a caller that has it already.
+// The same with the nutation in longitude at t already known (the value of
+// nutation_in_longitude, which nutation's longitude field equals).
 double sidereal_from_true_equinox(const AyanamsaChoice& choice, DayTime t, double longitude,
                                   double nutation_longitude);
 

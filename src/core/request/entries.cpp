@@ -303,6 +303,13 @@ ZoneParse parse_zone_choice(std::string_view text) {
         return parse;
     }
     zone.kind = ZoneChoice::Kind::named;
+    // Every database name is far shorter; a longer text is refused before
+    // the search for the closest names, whose work grows with its length.
+    if (text.size() > zone_name_limit) {
+        parse.problem = "a zone name is at most " + std::to_string(zone_name_limit) +
+                        " bytes, such as Asia/Kolkata; or an offset such as +05:30, or LMT";
+        return parse;
+    }
     zone.name = database_zone_name(text);
     if (zone.name.empty()) {
         parse.problem = "unknown zone name";
@@ -359,6 +366,11 @@ const char* name_problem(std::string_view text) {
         if (length == 0) return "the name must be valid UTF-8";
         if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
             return "the name must hold no control characters";
+        // XML refuses U+FFFE and U+FFFF (the SVG document holds the name);
+        // the other noncharacters are refused with them.
+        if ((code & 0xFFFEu) == 0xFFFEu || (code >= 0xFDD0 && code <= 0xFDEF))
+            return "the name must hold no noncharacter: U+FFFE, U+FFFF, U+FDD0 to U+FDEF, "
+                   "or the last two code points of another plane";
         at += length;
     }
     return nullptr;

@@ -43,9 +43,13 @@ EntryParse<CalendarTime> parse_time(std::string_view text, CalendarTime date);
 // time from UT, -12:00 to +14:00, in minutes.
 EntryParse<int> parse_zone(std::string_view text);
 
+// The longest zone name taken, in bytes (the database's longest is 32).
+inline constexpr std::size_t zone_name_limit = 64;
+
 // A zone as --zone and the batch take it: a fixed offset (parse_zone), LMT
 // (in any case), or a database zone name (in any case where that names one
-// zone). The problem names the closest names of an unknown one.
+// zone). The problem names the closest names of an unknown one; a name longer
+// than zone_name_limit is refused before any search.
 struct ZoneParse {
     ZoneChoice value{};
     std::string problem;  // empty when the text was accepted
@@ -70,7 +74,9 @@ EntryParse<double> parse_longitude(std::string_view text);
 EntryParse<double> parse_latitude(std::string_view text);
 
 // The problem with a name, or nullptr: at most 58 bytes of valid UTF-8 with
-// no control characters.
+// no control characters and no noncharacters (U+FFFE and U+FFFF, which XML
+// refuses, U+FDD0 to U+FDEF, U+1FFFE, U+1FFFF and so on to U+10FFFF). The
+// length is checked first, so the work is bounded whatever the text's length.
 const char* name_problem(std::string_view text);
 
 }  // namespace velor

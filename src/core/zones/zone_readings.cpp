@@ -22,18 +22,29 @@ bool same_but_case(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return lower(x) == lower(y); });
 }
 
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
+// The edit distance (ignoring case) of a and b when it is at most `limit`,
+// else some number above `limit`: a row whose least entry is past the limit
+// cannot lead to a distance within it, so the count stops there. `row` is
+// the caller's room for b.size() + 1 entries, kept from one call to the next.
+std::size_t edit_distance_within(std::string_view a, std::string_view b, std::size_t limit,
+                                 std::vector<std::size_t>& row) {
+    // The distance is at least the difference of the lengths.
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+    row.resize(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
         row[0] = i;
+        std::size_t least = row[0];
+        const char letter = lower(a[i - 1]);
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            const std::size_t change = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+            const std::size_t change = diagonal + (letter == lower(b[j - 1]) ? 0 : 1);
             row[j] = std::min({above + 1, row[j - 1] + 1, change});
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least > limit) return limit + 1;
     }
     return row[b.size()];
 }
@@ -59,20 +70,31 @@ std::vector<std::string> closest_zone_names(std::string_view written, std::size_
         std::size_t distance;
         std::string_view name;
     };
-    std::vector<Candidate> candidates;
+    // The best so far, closest first and in database order among equals; a
+    // name is counted only as far as it could still enter them, so the work
+    // stays small for a text far from every name.
+    std::vector<Candidate> best;
+    std::vector<std::size_t> row;
+    if (count == 0) return {};
     for (const tz::time_zone& zone : tz::get_tzdb().zones) {
         const std::string_view name = zone.name();
+        if (best.size() == count && best.back().distance == 0) break;
+        const std::size_t limit =
+            best.size() < count ? std::max(written.size(), name.size()) : best.back().distance - 1;
         const std::size_t slash = name.rfind('/');
-        std::size_t distance = edit_distance(written, name);
+        std::size_t distance = edit_distance_within(written, name, limit, row);
         if (slash != std::string_view::npos)
-            distance = std::min(distance, edit_distance(written, name.substr(slash + 1)));
-        candidates.push_back({distance, name});
+            distance = std::min(distance,
+                                edit_distance_within(written, name.substr(slash + 1), limit, row));
+        if (distance > limit) continue;
+        const auto at = std::upper_bound(
+            best.begin(), best.end(), distance,
+            [](std::size_t d, const Candidate& c) { return d < c.distance; });
+        best.insert(at, {distance, name});
+        if (best.size() > count) best.pop_back();
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < candidates.size() && i < count; ++i)
-        names.emplace_back(candidates[i].name);
+    for (const Candidate& c : best) names.emplace_back(c.name);
     return names;
 }
 

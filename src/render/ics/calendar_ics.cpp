@@ -39,9 +39,10 @@ std::string slug(const char* name) {
 }
 
 std::string stamp_text(std::int64_t unix_seconds) {
-    // Unix day 0 is 1970-01-01, DayTime day 25568 at its noon.
+    // The Unix epoch, 1970-01-01 00:00 UT, is 25567.5 days after the
+    // program's day 0 (the noon of 1899-12-31).
     constexpr std::int64_t unix_epoch_in_day_time = 25567LL * 86400 + 43200;
-    const CalendarTime t = day_time_to_gregorian(day_time_of(unix_seconds - unix_epoch_in_day_time));
+    const CalendarTime t = day_time_to_gregorian(day_time_of(unix_seconds + unix_epoch_in_day_time));
     char text[48];
     std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);

@@ -9,6 +9,7 @@
 #include "calendar/tamil.h"
 #include "calendar/instant_seconds.h"
 #include "json/day_almanac_output.h"
+#include "json/json.h"
 #include "reckoning/sign_names.h"
 #include "reckoning/thithi.h"
 #include "zones/zone_readings.h"
@@ -118,6 +119,31 @@ std::string solar_text(const std::optional<std::int64_t>& s, const Panchangam& p
     return std::string("none: ") + solar_day_words(p.solar.kind);
 }
 
+// The date, the place and the zone the day was asked for.
+void append_asked(JsonMembers& m, const PanchangamRequest& request, const PanchangamAsked& asked) {
+    m.text("date", date_text(request.date));
+    m.key("place");
+    m.out.push_back('{');
+    {
+        JsonMembers p{m.out};
+        p.number("longitude_degrees", asked.longitude_degrees);
+        p.number("latitude_degrees", asked.latitude_degrees);
+        p.number("longitude", request.place.longitude);
+        p.number("latitude", request.place.latitude);
+        if (asked.atlas_place.geonames_id != 0) append_atlas_place(p, asked.atlas_place);
+    }
+    m.out.push_back('}');
+    m.key("zone");
+    m.out.push_back('{');
+    {
+        JsonMembers z{m.out};
+        z.text("name", asked.zone_name);
+        z.text("offset", offset_text(request.zone_minutes * 60));
+        z.integer("offset_seconds", request.zone_minutes * 60);
+    }
+    m.out.push_back('}');
+}
+
 }  // namespace
 
 std::string local_iso_time(std::int64_t ut_seconds, int zone_minutes) {
@@ -145,11 +171,13 @@ void append_tamil_almanac_json(JsonMembers& m, JsonName name, const TamilAlmanac
 }
 
 void append_panchangam_json(std::string& text, const PanchangamRequest& request,
-                            const Panchangam& p, const DayAlmanac& additions) {
+                            const PanchangamAsked& asked, const Panchangam& p,
+                            const DayAlmanac& additions) {
     const int zone = request.zone_minutes;
     JsonOut out{text};
     out.push_back('{');
     JsonMembers m{out};
+    append_asked(m, request, asked);
     append_instant(m, "sunrise", p.solar.sunrise, zone);
     append_instant(m, "sunset", p.solar.sunset, zone);
     append_instant(m, "next_sunrise", p.solar.next_sunrise, zone);

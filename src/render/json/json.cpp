@@ -111,19 +111,6 @@ void append_zone(JsonMembers& m, const HoroscopeRequest& request) {
     m.out.push_back('}');
 }
 
-// The atlas place the coordinates or zone came from, inside "place".
-void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place) {
-    p.text("name", place.name);
-    if (place.division.empty()) {
-        p.null("division");
-    } else {
-        p.text("division", place.division);
-    }
-    p.text("country", place.country);
-    p.integer("geonames_id", place.geonames_id);
-    p.text("zone", place.zone);
-}
-
 void append_object(std::string& text, const HoroscopeRequest& request, const Horoscope& h,
                    const TamilAlmanacDate& almanac, const BirthPanchang& panchang,
                    const DasaReading* dasa, const long* line) {
@@ -208,6 +195,18 @@ void append_object(std::string& text, const HoroscopeRequest& request, const Hor
 }
 
 }  // namespace
+
+void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place) {
+    p.text("name", place.name);
+    if (place.division.empty()) {
+        p.null("division");
+    } else {
+        p.text("division", place.division);
+    }
+    p.text("country", place.country);
+    p.integer("geonames_id", place.geonames_id);
+    p.text("zone", place.zone);
+}
 
 void append_horoscope_json(std::string& out, const HoroscopeRequest& request, const Horoscope& h,
                            const TamilAlmanacDate& almanac, const DasaReading* dasa) {

@@ -8,6 +8,7 @@
 #include "request/dasa_request.h"
 #include "request/request.h"
 #include "horoscope/horoscope.h"
+#include "json/json_text.h"
 
 namespace velor {
 
@@ -38,6 +39,11 @@ void append_batch_horoscope_json(std::string& out, long line, const HoroscopeReq
 void append_batch_horoscope_json(std::string& out, long line, const HoroscopeRequest& request,
                                  const Horoscope& horoscope, const TamilAlmanacDate& almanac,
                                  const BirthPanchang& panchang);
+
+// The atlas place a request's place came from, as members of the place
+// object being written: name, division (null when unknown), country,
+// geonames_id and zone.
+void append_atlas_place(JsonMembers& p, const AtlasPlaceTaken& place);
 
 // What a bad batch line gives instead: {"line": N, "error": "..."}.
 void append_batch_error_json(std::string& out, long line, std::string_view message);

@@ -1,19 +1,21 @@
 #include "json/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "base/utf8.h"
 #include "json/json_number.h"
 
 namespace velor {
 namespace {
 
-// Whether any of the eight bytes in a word is one JSON escapes: below 0x20,
-// the quotation mark, the reverse solidus or 0x7F. Each test adds to the
-// byte's low seven bits only, so no carry crosses into the next byte: the
-// high bit of a sum is clear just for a byte that fails; the bytes from 0x80
-// up (UTF-8) stand as they are.
+// Whether any of the eight bytes in a word is one the plain copy cannot
+// take: below 0x20, the quotation mark, the reverse solidus, 0x7F, or a byte
+// from 0x80 up (UTF-8, whose sequences escaped_at checks). Each test adds to
+// the byte's low seven bits only, so no carry crosses into the next byte: the
+// high bit of a sum is clear just for a byte that fails.
 constexpr std::uint64_t ones = 0x0101010101010101;
 constexpr std::uint64_t highs = 0x8080808080808080;
 constexpr bool any_escaped_byte(std::uint64_t w) {
@@ -21,7 +23,7 @@ constexpr bool any_escaped_byte(std::uint64_t w) {
     const std::uint64_t passes = (low + 0x60 * ones) & ((low ^ ('"' * ones)) + 0x7F * ones) &
                                  ((low ^ ('\\' * ones)) + 0x7F * ones) &
                                  ((low ^ (0x7F * ones)) + 0x7F * ones);
-    return (~(passes | w) & highs) != 0;
+    return ((~passes | w) & highs) != 0;
 }
 
 std::uint64_t word_at(const char* p) {
@@ -70,12 +72,28 @@ std::uint64_t word_at(const char* p) {
 }
 
 // The text at `at` with its escapes; returns its end. Up to six bytes for
-// each of the text's.
+// each of the text's. A well-formed UTF-8 sequence stands as it is; a byte
+// that none holds is written as the four characters \xNN (a reverse solidus
+// escaped, then x and the byte's code), as the messages show it, so the
+// string stays valid UTF-8.
 [[gnu::noinline]] char* escaped_at(char* at, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (json_plain_byte(c)) {
+        if (byte >= 0x80) {
+            std::uint32_t code = 0;
+            const std::size_t length = utf8_sequence(text, i, code);
+            if (length == 0) {
+                const char escape[] = {'\\', '\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+                std::memcpy(at, escape, sizeof escape);
+                at += sizeof escape;
+            } else {
+                std::memcpy(at, text.data() + i, length);
+                at += length;
+                i += length - 1;
+            }
+        } else if (json_plain_byte(c)) {
             *at++ = c;
         } else if (c == '"' || c == '\\') {
             *at++ = '\\';
@@ -118,7 +136,15 @@ void append_json_string(std::string& out, std::string_view text) {
     // quotation marks.
     out.push_back('"');
     do {
-        const std::string_view part = text.substr(0, buffered_string);
+        // A piece ends before a continuation byte only when the sequence
+        // it continues is longer than a well-formed one can be: a sequence
+        // is never cut in two.
+        std::size_t size = std::min(text.size(), buffered_string);
+        for (int back = 0; back < 3 && size < text.size() && size > 1 &&
+                           (static_cast<unsigned char>(text[size]) & 0xC0u) == 0x80u;
+             ++back)
+            --size;
+        const std::string_view part = text.substr(0, size);
         text.remove_prefix(part.size());
         char piece[JsonOut::largest_room];
         out.append(piece + 1, string_at(piece, part) - 1);

@@ -24,7 +24,9 @@ inline constexpr std::array<bool, 256> json_plain_bytes = [] {
 constexpr bool json_plain_byte(char c) { return json_plain_bytes[static_cast<unsigned char>(c)]; }
 
 // A JSON string: quotation mark, reverse solidus and control characters
-// escaped, every other byte as it stands (the texts are UTF-8).
+// escaped, every well-formed UTF-8 sequence as it stands, and every byte that
+// no well-formed sequence holds written as the text \xNN (in JSON "\\xNN"),
+// so the string is valid UTF-8 whatever it is given.
 void append_json_string(std::string& out, std::string_view text);
 
 // A JSON number that reads back as the same double (the "%.17g" form); null

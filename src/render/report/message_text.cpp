@@ -23,7 +23,9 @@ std::string escaped_for_message(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
         std::size_t length = 1;
-        bool control = byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F);
+        // A byte from 0x80 up that no well-formed sequence holds is shown as
+        // its code, as a control character is, so the message stays UTF-8.
+        bool control = byte < 0x20 || byte >= 0x7F;
         std::uint32_t code = 0;
         if (byte >= 0x80) {
             if (const std::size_t sequence = utf8_sequence(text, at, code); sequence != 0) {

@@ -21,6 +21,11 @@ void append_xml_text(std::string& out, std::string_view text) {
             ++at;
             continue;
         }
+        if (code == 0xFFFE || code == 0xFFFF) {
+            out += replacement;
+            at += length;
+            continue;
+        }
         if (length > 1) {
             out.append(text.substr(at, length));
             at += length;

@@ -206,9 +206,12 @@ async function redrawChart() {
   }
 }
 
-// Places: the list follows the typing; a pick fills the place's entries.
+// Places: the list follows the typing, the places whose names start with
+// what is typed; a pick fills the place's entries. A start that no name has
+// leaves the list as it was, with no message: the typing goes on.
 let places = [];
 let placeTimer = 0;
+let placeAsked = 0;
 function placeList(text) {
   let data = JSON.parse(text);
   if (!Array.isArray(data)) data = data.places || data.matches || [];
@@ -221,19 +224,22 @@ function placeTyped() {
   if (picked) return placePicked(picked);
   if (typed.length < 2) return;
   placeTimer = setTimeout(async () => {
+    const asked = ++placeAsked;
+    let found;
     try {
-      places = placeList(await api("/api/v1/places", { q: typed }));
-      const list = $("place-list");
-      list.replaceChildren(...places.map((p) => {
-        const option = document.createElement("option");
-        option.value = p.name;
-        return option;
-      }));
-      $("place-note").hidden = true;
+      found = placeList(await api("/api/v1/places", { q: typed, prefix: "" }));
     } catch (error) {
-      $("place-note").hidden = false;
-      $("place-note").textContent = "Places: " + error.message + " — give the longitude and latitude.";
+      return;
     }
+    if (asked !== placeAsked) return;  // a later typing's answer counts
+    places = found;
+    const list = $("place-list");
+    list.replaceChildren(...places.map((p) => {
+      const option = document.createElement("option");
+      option.value = p.name;
+      option.label = [p.name, p.division, p.country].filter(Boolean).join(", ");
+      return option;
+    }));
   }, 150);
 }
 function placePicked(place) {
