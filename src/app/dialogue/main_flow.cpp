@@ -118,6 +118,20 @@ CalendarTime ut_entries_in(const ZoneChoice& zone, CalendarTime local, double lo
     return ut;
 }
 
+// The name (the one typed on an earlier pass offered again as the
+// default), then the header composed and its rows shown for confirmation.
+// False when input ends.
+bool ask_name_and_show_header(Console& console, Run& run) {
+    write(console, name_prompt);
+    if (!edit_line(console, subject_name_width, run.subject_name,
+                   std::string_view(run.subject_name.data()), name_prompt))
+        return false;
+    compose_header(run);
+    write(console, "\n\n");
+    print_rows(console.output, run.page, page_base, 1, 3);
+    return true;
+}
+
 // The entries: date and time, longitude, latitude and name, then the
 // header rows they fill, shown for confirmation.
 State input(Console& console, Run& run, const ZoneChoice* zone) {
@@ -133,16 +147,7 @@ State input(Console& console, Run& run, const ZoneChoice* zone) {
     run.observer.latitude = *latitude;
     if (zone != nullptr) run.entered = ut_entries_in(*zone, *entered, *longitude);
 
-    write(console, name_prompt);
-    // The name typed on an earlier pass is offered again as the default.
-    if (!edit_line(console, subject_name_width, run.subject_name,
-                   std::string_view(run.subject_name.data()), name_prompt))
-        return State::quit;
-
-    compose_header(run);
-    write(console, "\n\n");
-    print_rows(console.output, run.page, page_base, 1, 3);
-    return State::confirm;
+    return ask_name_and_show_header(console, run) ? State::confirm : State::quit;
 }
 
 // The confirmation's lines of the local time: the clock time entered with
@@ -186,14 +191,7 @@ State input_local(Console& console, Run& run, LocalBirth& birth) {
     run.observer.latitude = *latitude;
     run.entered = ut_entries_in(birth.zone, *entered, *longitude);
 
-    write(console, name_prompt);
-    if (!edit_line(console, subject_name_width, run.subject_name,
-                   std::string_view(run.subject_name.data()), name_prompt))
-        return State::quit;
-
-    compose_header(run);
-    write(console, "\n\n");
-    print_rows(console.output, run.page, page_base, 1, 3);
+    if (!ask_name_and_show_header(console, run)) return State::quit;
     write(console, local_time_lines(birth, *entered, *longitude));
     return State::confirm;
 }
