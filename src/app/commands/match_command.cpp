@@ -48,61 +48,19 @@ std::string value_problem(std::string_view name, std::string_view value, std::st
     return "--" + std::string(name) + " " + quoted(value) + ": " + std::string(problem);
 }
 
-// Reads one birth option into the person's request; the problem, or empty.
+// Reads one birth option into the person's request, as the horoscope's
+// option of the same name reads it; the problem, or empty.
 std::string read_birth_field(PersonEntry& p, std::size_t field, std::string_view name,
                              std::string_view value) {
-    HoroscopeRequest& r = p.request;
-    const char* problem = nullptr;
-    switch (field) {
-        case 0: {
-            const auto date = parse_date(value);
-            problem = date.problem;
-            r.local.year = date.value.year;
-            r.local.month = date.value.month;
-            r.local.day = date.value.day;
-            p.date_text = value;
-            break;
-        }
-        case 1: {
-            const auto time = parse_time(value, r.local);
-            problem = time.problem;
-            r.local.hour = time.value.hour;
-            r.local.minute = time.value.minute;
-            r.local.second = time.value.second;
-            p.time_text = value;
-            break;
-        }
-        case 2: {
-            const ZoneParse zone = parse_zone_choice(value);
-            if (!zone.problem.empty()) return value_problem(name, value, zone.problem);
-            const Fold fold = r.zone.fold;
-            r.zone = zone.value;
-            r.zone.fold = fold;
-            r.zone_minutes = zone.value.offset_minutes;
-            p.zone_text = value;
-            break;
-        }
-        case 3: {
-            const auto angle = parse_longitude(value);
-            problem = angle.problem;
-            r.longitude_degrees = angle.value;
-            break;
-        }
-        case 4: {
-            const auto angle = parse_latitude(value);
-            problem = angle.problem;
-            r.latitude_degrees = angle.value;
-            break;
-        }
-        case 5: {
-            const auto fold = parse_fold(value);
-            problem = fold.problem;
-            r.zone.fold = fold.value;
-            break;
-        }
-        default: p.place_text = value; break;
+    if (birth_fields[field] == "place") {
+        p.place_text = value;
+        return {};
     }
-    return problem == nullptr ? std::string() : value_problem(name, value, problem);
+    if (field == 0) p.date_text = value;
+    if (field == 1) p.time_text = value;
+    if (field == 2) p.zone_text = value;
+    const std::string problem = read_birth_entry(birth_fields[field], std::string(value), p.request);
+    return problem.empty() ? std::string() : value_problem(name, value, problem);
 }
 
 // The person of that prefix in "girl-date", or nullptr.

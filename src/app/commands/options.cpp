@@ -472,6 +472,25 @@ void better_zone_message(const OptionValues& options, std::string_view zone, std
 
 std::string quoted(std::string_view text) { return "'" + escaped_for_message(text) + "'"; }
 
+namespace {
+
+// The part of a whole command-line message after its quoted value.
+std::string problem_after_value(const std::string& error, const std::string& value) {
+    const std::string shown = quoted_value(value) + ": ";
+    const std::size_t at = error.find(shown);
+    return at == std::string::npos ? error : error.substr(at + shown.size());
+}
+
+}  // namespace
+
+std::string read_birth_entry(std::string_view name, const std::string& value, HoroscopeRequest& request) {
+    EntryTexts texts;
+    std::string error;
+    const char* problem = read_entry(code_of(name), value, request, texts, error);
+    if (problem != nullptr) return problem;
+    return error.empty() ? std::string() : problem_after_value(error, value);
+}
+
 std::string option_value_problem(std::string_view name, const std::string& value) {
     const int code = code_of(name);
     if (code == 0) {
@@ -488,10 +507,7 @@ std::string option_value_problem(std::string_view name, const std::string& value
     if (problem == nullptr && error.empty()) problem = read_setting(code, value, scratch, seen, texts, error);
     if (problem == nullptr && error.empty()) error = read_chart_setting(code, value, scratch.request);
     if (problem != nullptr) return problem;
-    // A message made whole for the command line: the part after the value.
-    const std::string shown = quoted_value(value) + ": ";
-    const std::size_t at = error.find(shown);
-    return at == std::string::npos ? error : error.substr(at + shown.size());
+    return problem_after_value(error, value);
 }
 
 CommandLineParse read_options(const OptionValues& options, std::string_view split_error,

@@ -78,6 +78,12 @@ CommandLineParse read_options(const OptionValues& options, std::string_view spli
 // it after the option and the quoted value; empty when it is accepted.
 std::string option_value_problem(std::string_view name, const std::string& value);
 
+// Reads a birth entry as the horoscope's option of that name reads it
+// ("date", "time", "zone", "longitude", "latitude", "fold", "name") into the
+// request. The problem, as the command line tells it after the option and
+// the quoted value, or empty when the value is accepted.
+std::string read_birth_entry(std::string_view name, const std::string& value, HoroscopeRequest& request);
+
 // A value as an error message shows it: in single quotes, control characters
 // (C0, DEL and C1) written as \xNN so that the message stays on its one line
 // and the terminal does not act on it.
